@@ -1,0 +1,132 @@
+#include "engine/storage/FileUtils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Log.h"
+
+#ifndef LUMETTA_DEFAULT_RESOURCES
+#define LUMETTA_DEFAULT_RESOURCES "Resources"
+#endif
+
+namespace engine {
+
+namespace {
+
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string withSeparator(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir.push_back('/');
+    return dir;
+}
+
+bool makeDirs(const std::string& dir) {
+    std::string partial;
+    for (std::size_t i = 0; i < dir.size(); ++i) {
+        partial.push_back(dir[i]);
+        if ((dir[i] == '/' || i + 1 == dir.size()) && partial.size() > 1) {
+            if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils instance;
+    return instance;
+}
+
+FileUtils::FileUtils() { setResourceRoot(LUMETTA_DEFAULT_RESOURCES); }
+
+void FileUtils::setResourceRoot(const std::string& dir) {
+    root_ = withSeparator(dir);
+    searchPaths_.assign(1, root_);
+}
+
+void FileUtils::addSearchPath(const std::string& dir) {
+    std::string path = (!dir.empty() && dir[0] == '/') ? withSeparator(dir) : withSeparator(root_ + dir);
+    for (const auto& existing : searchPaths_)
+        if (existing == path) return;
+    searchPaths_.push_back(path);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return "";
+    if (name[0] == '/') return isRegularFile(name) ? name : "";
+    for (const auto& dir : searchPaths_) {
+        std::string candidate = dir + name;
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return "";
+}
+
+bool FileUtils::getContents(const std::string& name, std::string& out) const {
+    out.clear();
+    std::string path = fullPathForFilename(name);
+    if (path.empty()) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    out = buffer.str();
+    return true;
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::string dir = writable_;
+    if (dir.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && *xdg) dir = std::string(xdg) + "/lumetta/";
+        else if (home && *home) dir = std::string(home) + "/.local/share/lumetta/";
+        else dir = "/tmp/lumetta/";
+    }
+    if (!makeDirs(dir)) ENGINE_LOGE("FileUtils", "cannot create writable directory %s", dir.c_str());
+    return dir;
+}
+
+void FileUtils::setWritablePath(const std::string& dir) { writable_ = withSeparator(dir); }
+
+bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) {
+    std::string temp = path + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) {
+        ENGINE_LOGE("FileUtils", "cannot write %s: %s", temp.c_str(), std::strerror(errno));
+        return false;
+    }
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ENGINE_LOGE("FileUtils", "cannot write %s: %s", temp.c_str(), std::strerror(errno));
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    bool ok = ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
+    ENGINE_LOGE("FileUtils", "cannot replace %s: %s", path.c_str(), std::strerror(errno));
+    ::unlink(temp.c_str());
+    return false;
+}
+
+}  // namespace engine

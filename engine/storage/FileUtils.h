@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Finds packaged resources and owns the writable directory.
+//
+// Lookup order: an absolute path is used as it is; otherwise each search path in order (the
+// resource root first, then those added with addSearchPath), and the first existing file wins.
+// Lookup is case-sensitive, as on the phone's file system. A search path given relative is taken
+// relative to the resource root ("Resources" under the root is its own folder).
+class FileUtils {
+public:
+    static FileUtils& getInstance();
+
+    // Replaces every search path with the root (the packaged resource folder).
+    void setResourceRoot(const std::string& dir);
+    const std::string& getResourceRoot() const { return root_; }
+    void addSearchPath(const std::string& dir);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // Full path of an existing file, or "" when none of the search paths holds it.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+    // Reads a whole file found by lookup; false (and `out` empty) when missing or unreadable.
+    bool getContents(const std::string& name, std::string& out) const;
+
+    // The writable directory, always ending in a separator; created on first use.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& dir);
+
+    // Writes through a temporary file in the same directory, flushes it to disk and renames it
+    // over `path`, so a crash leaves either the old or the new content, never a torn file.
+    static bool writeFileAtomically(const std::string& path, const std::string& data);
+
+private:
+    FileUtils();
+    std::string root_;
+    std::vector<std::string> searchPaths_;
+    std::string writable_;
+};
+
+}  // namespace engine
