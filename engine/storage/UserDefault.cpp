@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -134,7 +135,7 @@ void UserDefault::ensureLoaded() {
 
 void UserDefault::loadFrom(const std::string& path) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return;  // first run
+    if (::stat(path.c_str(), &st) != 0) return;  // first run (a link is followed to its file)
 
     std::string bytes;
     if (!S_ISREG(st.st_mode) || !FileUtils::getInstance().getContents(path, bytes)) {
