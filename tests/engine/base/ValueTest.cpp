@@ -95,7 +95,7 @@ TEST(ValueTest, StringsKeepTheirAddressWhileAnyHandleHoldsTheTree) {
     const char* listText = root["list"].at(63).c_str();
     const char* keyText = root.entries()[0].key.c_str();
 
-    Value kept = root["list"];  // a subtree handle keeps its part alive
+    Value kept = root["list"];  // a subtree handle keeps that subtree alive
     Value copy = root;
     root = Value();
     std::vector<Value> churn;
