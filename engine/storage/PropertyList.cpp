@@ -1,0 +1,267 @@
+#include "engine/storage/PropertyList.h"
+
+#include <plist/plist.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/base/Log.h"
+#include "engine/storage/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+// The reader library parses XML nesting without limit but tears such trees down recursively, so
+// depth is checked on the text before the library sees it. Only container tags count; a tag
+// name inside a string's text may over-count, which can only refuse a file no tool writes.
+bool xmlNestingWithin(const std::string& xml, int limit) {
+    const std::size_t n = xml.size();
+    auto nameAt = [&xml, n](std::size_t at, const char* name, std::size_t len) {
+        return xml.compare(at, len, name) == 0 && (at + len == n || !std::isalnum(static_cast<unsigned char>(xml[at + len])));
+    };
+    int depth = 0;
+    for (std::size_t i = xml.find('<'); i != std::string::npos; i = xml.find('<', i + 1)) {
+        std::size_t j = i + 1;
+        bool closing = j < n && xml[j] == '/';
+        if (closing) ++j;
+        if (!nameAt(j, "array", 5) && !nameAt(j, "dict", 4)) continue;
+        std::size_t gt = xml.find('>', j);
+        if (gt == std::string::npos) break;
+        if (closing) --depth;
+        else if (xml[gt - 1] != '/' && ++depth > limit) return false;
+    }
+    return true;
+}
+
+struct Converter {
+    bool tooDeep = false;
+
+    Value convert(plist_t node, int depth) {
+        if (depth > PropertyList::kMaxDepth) {
+            tooDeep = true;
+            return Value();
+        }
+        switch (plist_get_node_type(node)) {
+            case PLIST_BOOLEAN: {
+                uint8_t b = 0;
+                plist_get_bool_val(node, &b);
+                return Value::boolean(b != 0);
+            }
+            case PLIST_UINT: {
+                uint64_t u = 0;
+                plist_get_uint_val(node, &u);
+                return Value::integer(static_cast<int64_t>(u));
+            }
+            case PLIST_REAL: {
+                double d = 0;
+                plist_get_real_val(node, &d);
+                return Value::real(d);
+            }
+            case PLIST_STRING:
+            case PLIST_KEY: {
+                char* s = nullptr;
+                plist_get_string_val(node, &s);
+                Value v = Value::string(s ? s : "");
+                std::free(s);
+                return v;
+            }
+            case PLIST_DATA: {
+                char* bytes = nullptr;
+                uint64_t length = 0;
+                plist_get_data_val(node, &bytes, &length);
+                Value v = Value::data(bytes ? std::string(bytes, static_cast<std::size_t>(length)) : std::string());
+                std::free(bytes);
+                return v;
+            }
+            case PLIST_DATE: {
+                int32_t sec = 0, usec = 0;
+                plist_get_date_val(node, &sec, &usec);
+                return Value::real(static_cast<double>(sec) + static_cast<double>(usec) / 1e6);
+            }
+            case PLIST_UID: {
+                uint64_t u = 0;
+                plist_get_uid_val(node, &u);
+                return Value::integer(static_cast<int64_t>(u));
+            }
+            case PLIST_ARRAY: {
+                uint32_t count = plist_array_get_size(node);
+                std::vector<Value> items;
+                items.reserve(count);
+                for (uint32_t i = 0; i < count && !tooDeep; ++i)
+                    items.push_back(convert(plist_array_get_item(node, i), depth + 1));
+                return Value::array(std::move(items));
+            }
+            case PLIST_DICT: {
+                std::vector<Value::Entry> entries;
+                entries.reserve(plist_dict_get_size(node));
+                plist_dict_iter iter = nullptr;
+                plist_dict_new_iter(node, &iter);
+                while (iter && !tooDeep) {
+                    char* key = nullptr;
+                    plist_t item = nullptr;
+                    plist_dict_next_item(node, iter, &key, &item);
+                    if (!key) break;
+                    entries.push_back({key, item ? convert(item, depth + 1) : Value()});
+                    std::free(key);
+                }
+                std::free(iter);
+                return Value::dictionary(std::move(entries));
+            }
+            case PLIST_NONE: break;
+        }
+        return Value();
+    }
+};
+
+void escapeInto(std::string& out, const std::string& text) {
+    for (char ch : text) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c == 0) break;
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '\t':
+            case '\n': out.push_back(ch); break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    // Written as a reference: a raw carriage return would be folded into a
+                    // newline by XML readers, and other control characters are not XML text.
+                    char ref[8];
+                    std::snprintf(ref, sizeof ref, "&#x%X;", c);
+                    out += ref;
+                } else {
+                    out.push_back(ch);
+                }
+        }
+    }
+}
+
+void base64Into(std::string& out, const std::string& bytes) {
+    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        uint32_t v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+                     static_cast<unsigned char>(bytes[i + 2]);
+        out.push_back(digits[(v >> 18) & 63]);
+        out.push_back(digits[(v >> 12) & 63]);
+        out.push_back(digits[(v >> 6) & 63]);
+        out.push_back(digits[v & 63]);
+    }
+    std::size_t rest = bytes.size() - i;
+    if (rest == 0) return;
+    uint32_t v = static_cast<unsigned char>(bytes[i]) << 16;
+    if (rest == 2) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+    out.push_back(digits[(v >> 18) & 63]);
+    out.push_back(digits[(v >> 12) & 63]);
+    out.push_back(rest == 2 ? digits[(v >> 6) & 63] : '=');
+    out.push_back('=');
+}
+
+std::string realText(double d) {
+    if (std::isnan(d)) return "nan";
+    if (std::isinf(d)) return d > 0 ? "+infinity" : "-infinity";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.17g", d);  // enough digits to read back the same double
+    return buf;
+}
+
+void writeNode(std::string& out, const Value& v, int indent) {
+    const std::string pad(static_cast<std::size_t>(indent), '\t');
+    switch (v.type()) {
+        case Value::Type::Null: return;
+        case Value::Type::Bool: out += pad + (v.boolValue() ? "<true/>\n" : "<false/>\n"); return;
+        case Value::Type::Int: out += pad + "<integer>" + std::to_string(v.int64Value()) + "</integer>\n"; return;
+        case Value::Type::Double: out += pad + "<real>" + realText(v.doubleValue()) + "</real>\n"; return;
+        case Value::Type::String:
+            out += pad + "<string>";
+            escapeInto(out, v.stringValue());
+            out += "</string>\n";
+            return;
+        case Value::Type::Data:
+            out += pad + "<data>";
+            base64Into(out, v.dataValue());
+            out += "</data>\n";
+            return;
+        case Value::Type::Array:
+            if (v.size() == 0) {
+                out += pad + "<array/>\n";
+                return;
+            }
+            out += pad + "<array>\n";
+            for (const auto& item : v.items()) writeNode(out, item, indent + 1);
+            out += pad + "</array>\n";
+            return;
+        case Value::Type::Dictionary: {
+            bool any = false;
+            for (const auto& entry : v.entries()) any = any || !entry.value.isNull();
+            if (!any) {
+                out += pad + "<dict/>\n";
+                return;
+            }
+            out += pad + "<dict>\n";
+            for (const auto& entry : v.entries()) {
+                if (entry.value.isNull()) continue;
+                out += pad + "\t<key>";
+                escapeInto(out, entry.key);
+                out += "</key>\n";
+                writeNode(out, entry.value, indent + 1);
+            }
+            out += pad + "</dict>\n";
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+Value PropertyList::parse(const std::string& bytes, std::string* error) {
+    auto fail = [error](const char* why) {
+        if (error) *error = why;
+        return Value();
+    };
+    if (bytes.empty()) return fail("the file is empty");
+    if (bytes.size() > std::numeric_limits<uint32_t>::max()) return fail("the file is too large");
+    const auto length = static_cast<uint32_t>(bytes.size());
+    const bool binary = plist_is_binary(bytes.data(), length) != 0;
+    if (!binary && !xmlNestingWithin(bytes, kMaxDepth)) return fail("containers are nested too deeply");
+    plist_t root = nullptr;
+    if (binary) plist_from_bin(bytes.data(), length, &root);
+    else plist_from_xml(bytes.data(), length, &root);
+    if (!root) return fail(binary ? "not a readable binary property list" : "not a well-formed XML property list");
+    Converter converter;
+    Value tree = converter.convert(root, 0);
+    plist_free(root);
+    if (converter.tooDeep) return fail("containers are nested too deeply");
+    if (error) error->clear();
+    return tree;
+}
+
+Value PropertyList::load(const std::string& name) {
+    std::string bytes;
+    if (!FileUtils::getInstance().getContents(name, bytes)) {
+        ENGINE_LOGE("PropertyList", "cannot find or read %s; using an empty table", name.c_str());
+        return Value();
+    }
+    std::string why;
+    Value tree = parse(bytes, &why);
+    if (tree.isNull()) ENGINE_LOGE("PropertyList", "%s is broken (%s); using an empty table", name.c_str(), why.c_str());
+    return tree;
+}
+
+std::string PropertyList::toXml(const Value& root) {
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<plist version=\"1.0\">\n";
+    if (root.isNull()) out += "<dict/>\n";
+    else writeNode(out, root, 0);
+    out += "</plist>\n";
+    return out;
+}
+
+}  // namespace engine
