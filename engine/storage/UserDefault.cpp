@@ -123,6 +123,14 @@ void UserDefault::resetForTesting() {
     setDirectory("");
 }
 
+std::vector<std::string> UserDefault::getKeys() {
+    ensureLoaded();
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    return keys;
+}
+
 void UserDefault::ensureLoaded() {
     if (loaded_) return;
     loaded_ = true;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/storage/StoreEvent.h"
 
@@ -47,6 +48,9 @@ public:
     void setIntegerForKey(const std::string& key, int value);
     void setFloatForKey(const std::string& key, float value);
     void setStringForKey(const std::string& key, const std::string& value);
+
+    // Every key held, in sorted order.
+    std::vector<std::string> getKeys();
 
     // Writes the whole store. False when the file could not be replaced; the previous file then
     // stays as it was and the values stay in memory for the next flush.
