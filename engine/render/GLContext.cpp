@@ -167,21 +167,34 @@ bool GLContext::open(int width, int height, const std::string& title) {
     }
     const char* only = std::getenv("LUMETTA_GL_OFFSCREEN");
     auto allowed = [only](const char* path) { return !only || !*only || std::strcmp(only, path) == 0; };
-    if (allowed("sdl") && openSdl("offscreen", true, width, height, title)) {
-        backend_ = "sdl-offscreen";
-        return true;
+    std::string tried;
+    auto note = [&tried](const char* what) { tried += (tried.empty() ? "" : ", ") + std::string(what); };
+    if (allowed("sdl")) {
+        if (openSdl("offscreen", true, width, height, title)) {
+            backend_ = "sdl-offscreen";
+            return true;
+        }
+        note("SDL offscreen driver");
     }
-    if (allowed("egl") && openEgl(width, height)) {
-        backend_ = "egl-pbuffer";
-        return true;
+    if (allowed("egl")) {
+        if (openEgl(width, height)) {
+            backend_ = "egl-pbuffer";
+            return true;
+        }
+        note("EGL pbuffer");
     }
-    bool display = envSet("DISPLAY") || envSet("WAYLAND_DISPLAY");
-    if (allowed("window") && display && openSdl(nullptr, true, width, height, title)) {
-        backend_ = "sdl-hidden-window";
-        return true;
+    if (allowed("window")) {
+        if (envSet("DISPLAY") || envSet("WAYLAND_DISPLAY")) {
+            if (openSdl(nullptr, true, width, height, title)) {
+                backend_ = "sdl-hidden-window";
+                return true;
+            }
+            note("hidden window");
+        } else {
+            note("no display server for a hidden window");
+        }
     }
-    ENGINE_LOGE("GLContext", "no offscreen GL context could be made (SDL offscreen driver, EGL pbuffer%s)",
-                display ? ", hidden window" : "; no display server for a hidden window");
+    ENGINE_LOGE("GLContext", "no offscreen GL context could be made (tried: %s)", tried.c_str());
     return false;
 }
 
@@ -193,7 +206,8 @@ bool GLContext::openSdl(const char* driver, bool hidden, int width, int height, 
         if (driver && (!running || std::strcmp(running, driver) != 0)) return false;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     } else {
-        if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        // Override: an SDL_VIDEODRIVER in the environment (say "dummy" on a CI box) must not win here.
+        if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
         int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
         if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (result != 0) return false;

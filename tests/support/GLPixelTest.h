@@ -24,8 +24,8 @@ protected:
     }
     void SetUp() override {
         if (!context())
-            GTEST_SKIP() << "no offscreen GL context could be made on this machine (SDL offscreen driver, "
-                            "EGL pbuffer); see the GLContext log line above";
+            GTEST_SKIP() << "no offscreen GL context could be made on this machine; the GLContext log "
+                            "line above says what was tried";
     }
     void TearDown() override { engine::AutoreleasePool::current().drain(); }
 

@@ -250,10 +250,14 @@ TEST(GLContextPixelsTest, EglPbufferFallbackDraws) {
     AutoreleasePool::current().drain();
 }
 
-TEST(GLContextPixelsTest, OnlyOneContextLivesAtATime) {
+TEST(GLContextPixelsTest, OnlyOneContextLivesAtATimeAndModeNoneMakesNoGLObjects) {
     auto first = GLContext::create(GLContextMode::None, 10, 10);
     ASSERT_TRUE(first);
     EXPECT_FALSE(GLContext::isGLAvailable());
+    RefPtr<Texture2D> texture(Texture2D::createWithImage(Image(3, 2, Color4B(9, 9, 9, 255))));
+    EXPECT_EQ(texture->getName(), 0u);
+    EXPECT_EQ(texture->getPixelsWide(), 3);
+    EXPECT_EQ(texture->getPixel(2, 1), Color4B(9, 9, 9, 255));
     LogCapture capture;
     EXPECT_FALSE(GLContext::create(GLContextMode::Offscreen, 10, 10));
     EXPECT_TRUE(capture.contains("already exists"));
