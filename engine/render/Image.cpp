@@ -1,0 +1,227 @@
+#include "engine/render/Image.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/storage/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+// A growable in-memory sink for SDL2_image's PNG writer, which only knows SDL_RWops.
+struct MemorySink {
+    std::string bytes;
+    std::size_t position = 0;
+};
+
+Sint64 sinkSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<MemorySink*>(rw->hidden.unknown.data1)->bytes.size());
+}
+
+Sint64 sinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    auto* sink = static_cast<MemorySink*>(rw->hidden.unknown.data1);
+    Sint64 base = whence == RW_SEEK_SET ? 0
+                  : whence == RW_SEEK_CUR ? static_cast<Sint64>(sink->position)
+                                          : static_cast<Sint64>(sink->bytes.size());
+    Sint64 target = base + offset;
+    if (target < 0) return SDL_SetError("seek before the start");
+    sink->position = static_cast<std::size_t>(target);
+    return target;
+}
+
+size_t sinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+
+size_t sinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* sink = static_cast<MemorySink*>(rw->hidden.unknown.data1);
+    std::size_t n = size * count;
+    if (sink->bytes.size() < sink->position + n) sink->bytes.resize(sink->position + n);
+    std::memcpy(&sink->bytes[sink->position], data, n);
+    sink->position += n;
+    return count;
+}
+
+int sinkClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+uint8_t premultiplied(uint8_t c, uint8_t a) { return static_cast<uint8_t>((c * a + 127) / 255); }
+
+}  // namespace
+
+Image::Image(int width, int height, Color4B fill, bool premultipliedPixels)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), premultiplied_(premultipliedPixels) {
+    pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        pixels_[i] = fill.r;
+        pixels_[i + 1] = fill.g;
+        pixels_[i + 2] = fill.b;
+        pixels_[i + 3] = fill.a;
+    }
+}
+
+bool Image::initWithImageFile(const std::string& path, std::string* error) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        if (error) *error = "cannot open the file";
+        return false;
+    }
+    Sint64 size = SDL_RWsize(rw);
+    std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    std::size_t got = bytes.empty() ? 0 : SDL_RWread(rw, bytes.data(), 1, bytes.size());
+    SDL_RWclose(rw);
+    if (got != bytes.size()) {
+        if (error) *error = "cannot read the file";
+        return false;
+    }
+    return initWithImageData(bytes.data(), bytes.size(), error);
+}
+
+bool Image::initWithImageData(const void* bytes, std::size_t length, std::string* error) {
+    if (!bytes || length == 0) {
+        if (error) *error = "no picture data";
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(length));
+    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!decoded) {
+        if (error) *error = std::string("cannot decode: ") + IMG_GetError();
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) {
+        if (error) *error = std::string("cannot convert: ") + SDL_GetError();
+        return false;
+    }
+    width_ = rgba->w;
+    height_ = rgba->h;
+    premultiplied_ = false;
+    pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
+    SDL_LockSurface(rgba);
+    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(&pixels_[static_cast<std::size_t>(y) * width_ * 4], src + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(width_) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+bool Image::initWithRawData(int width, int height, std::vector<uint8_t> rgba, bool premultipliedPixels) {
+    if (width < 0 || height < 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return false;
+    width_ = width;
+    height_ = height;
+    premultiplied_ = premultipliedPixels;
+    pixels_ = std::move(rgba);
+    return true;
+}
+
+Color4B Image::getPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color4B(0, 0, 0, 0);
+    const uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+void Image::setPixel(int x, int y, Color4B color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    p[0] = color.r;
+    p[1] = color.g;
+    p[2] = color.b;
+    p[3] = color.a;
+}
+
+void Image::premultiplyAlpha() {
+    if (premultiplied_) return;
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        uint8_t a = pixels_[i + 3];
+        pixels_[i] = premultiplied(pixels_[i], a);
+        pixels_[i + 1] = premultiplied(pixels_[i + 1], a);
+        pixels_[i + 2] = premultiplied(pixels_[i + 2], a);
+    }
+    premultiplied_ = true;
+}
+
+void Image::unpremultiplyAlpha() {
+    if (!premultiplied_) return;
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        unsigned a = pixels_[i + 3];
+        for (int c = 0; c < 3; ++c) {
+            unsigned v = pixels_[i + c];
+            pixels_[i + c] = a == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (v * 255 + a / 2) / a));
+        }
+    }
+    premultiplied_ = false;
+}
+
+void Image::flipVertically() {
+    std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+    std::vector<uint8_t> row(rowBytes);
+    for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
+        uint8_t* a = &pixels_[top * rowBytes];
+        uint8_t* b = &pixels_[bottom * rowBytes];
+        std::memcpy(row.data(), a, rowBytes);
+        std::memcpy(a, b, rowBytes);
+        std::memcpy(b, row.data(), rowBytes);
+    }
+}
+
+std::string Image::encodePNG(bool withAlpha) const {
+    if (isEmpty()) return "";
+    SDL_Surface* surface = nullptr;
+    if (withAlpha) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) return "";
+        Image straight = *this;
+        straight.unpremultiplyAlpha();
+        for (int y = 0; y < height_; ++y)
+            std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
+                        &straight.pixels_[static_cast<std::size_t>(y) * width_ * 4], static_cast<std::size_t>(width_) * 4);
+    } else {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 24, SDL_PIXELFORMAT_RGB24);
+        if (!surface) return "";
+        for (int y = 0; y < height_; ++y) {
+            uint8_t* dst = static_cast<uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
+            const uint8_t* src = &pixels_[static_cast<std::size_t>(y) * width_ * 4];
+            for (int x = 0; x < width_; ++x) {
+                dst[x * 3] = src[x * 4];
+                dst[x * 3 + 1] = src[x * 4 + 1];
+                dst[x * 3 + 2] = src[x * 4 + 2];
+            }
+        }
+    }
+    MemorySink sink;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        SDL_FreeSurface(surface);
+        return "";
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &sink;
+    rw->size = sinkSize;
+    rw->seek = sinkSeek;
+    rw->read = sinkRead;
+    rw->write = sinkWrite;
+    rw->close = sinkClose;
+    int result = IMG_SavePNG_RW(surface, rw, 1);
+    SDL_FreeSurface(surface);
+    if (result != 0) return "";
+    return std::move(sink.bytes);
+}
+
+bool Image::saveToFile(const std::string& path, bool withAlpha) const {
+    std::string png = encodePNG(withAlpha);
+    if (png.empty()) {
+        ENGINE_LOGE("Image", "cannot encode %s: %s", path.c_str(), isEmpty() ? "empty picture" : IMG_GetError());
+        return false;
+    }
+    return FileUtils::writeFileAtomically(path, png);
+}
+
+}  // namespace engine

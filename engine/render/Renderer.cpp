@@ -1,0 +1,282 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/base/Log.h"
+#include "engine/render/GL.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLProgramCache.h"
+
+namespace engine {
+
+namespace {
+
+// 16-bit indices reach 65536 vertices: 16384 quads; one fewer keeps the arithmetic clear of the edge.
+constexpr std::size_t kMaxQuadsPerBatch = 16383;
+
+uint8_t toByte(float c) {
+    float v = std::round(std::clamp(c, 0.f, 1.f) * 255.f);
+    return static_cast<uint8_t>(v);
+}
+
+Color4B toColor4B(const Color4F& c) { return Color4B(toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)); }
+
+RefPtr<Texture2D> adopt(Texture2D* texture) {
+    RefPtr<Texture2D> held(texture);
+    texture->release();
+    return held;
+}
+
+Image readFramebuffer(int x, int y, int width, int height) {
+    Image image(width, height, Color4B(0, 0, 0, 0), true);
+    if (width <= 0 || height <= 0) return image;
+    CHECK_GL(glPixelStorei(GL_PACK_ALIGNMENT, 4));
+    CHECK_GL(glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.getData().data()));
+    image.flipVertically();
+    return image;
+}
+
+}  // namespace
+
+Renderer::Renderer(Size designSize) : designSize_(designSize) {
+    white_ = adopt(Texture2D::newWithImage(Image(1, 1, Color4B(255, 255, 255, 255), true)));
+    defaultState_ = RefPtr<GLProgramState>(GLProgramState::create(GLProgramCache::getInstance().getDefaultProgram()));
+    stack_.emplace_back();
+    updateScreenLevel();
+}
+
+Renderer::~Renderer() {
+    for (auto& level : stack_)
+        if (level.target) level.target->renderer_ = nullptr;
+    if (buffersGeneration_ == GLContext::generation() && GLContext::isGLAvailable()) {
+        if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+        if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+    }
+}
+
+void Renderer::setDesignSize(Size size) {
+    if (!(size.width > 0.f) || !(size.height > 0.f)) {
+        ENGINE_LOGE("Renderer", "design size %g x %g ignored: give a positive size", size.width, size.height);
+        return;
+    }
+    if (size == designSize_) return;
+    flush();
+    designSize_ = size;
+    updateScreenLevel();
+}
+
+void Renderer::setViewport(int x, int y, int width, int height) {
+    flush();
+    viewportSet_ = true;
+    viewport_[0] = x;
+    viewport_[1] = y;
+    viewport_[2] = width;
+    viewport_[3] = height;
+    updateScreenLevel();
+    if (stack_.size() == 1) bindLevel(stack_.back());
+}
+
+void Renderer::updateScreenLevel() {
+    Level& screen = stack_.front();
+    if (viewportSet_) {
+        std::copy(viewport_, viewport_ + 4, screen.viewport);
+    } else {
+        GLContext* context = GLContext::current();
+        bool drawable = context && context->hasGL();
+        screen.viewport[0] = 0;
+        screen.viewport[1] = 0;
+        screen.viewport[2] = drawable ? context->getDrawableWidth() : static_cast<int>(designSize_.width);
+        screen.viewport[3] = drawable ? context->getDrawableHeight() : static_cast<int>(designSize_.height);
+    }
+    screen.projection = Mat4::orthographic(0.f, designSize_.width, 0.f, designSize_.height);
+}
+
+void Renderer::bindLevel(const Level& level) {
+    if (!GLContext::isGLAvailable()) return;
+    GLuint framebuffer = level.target ? level.target->getFramebuffer() : 0;
+    CHECK_GL(glBindFramebuffer(GL_FRAMEBUFFER, framebuffer));
+    CHECK_GL(glViewport(level.viewport[0], level.viewport[1], level.viewport[2], level.viewport[3]));
+}
+
+void Renderer::beginFrame() {
+    flush();
+    drawCalls_ = 0;
+    quadsDrawn_ = 0;
+    updateScreenLevel();
+    if (GLContext::isGLAvailable()) {
+        CHECK_GL(glDisable(GL_DEPTH_TEST));
+        CHECK_GL(glDisable(GL_CULL_FACE));
+        CHECK_GL(glEnable(GL_BLEND));
+        CHECK_GL(glActiveTexture(GL_TEXTURE0));
+    }
+    bindLevel(stack_.back());
+    clear(clearColor_);
+}
+
+void Renderer::endFrame() {
+    flush();
+    while (stack_.size() > 1) {
+        ENGINE_LOGE("Renderer", "a render target was still being drawn into at the end of the frame; "
+                                "call end() for each begin()");
+        popRenderTarget();
+    }
+}
+
+void Renderer::clear(const Color4F& color) {
+    flush();
+    Level& level = stack_.back();
+    if (level.target) level.target->clearColor_ = color;
+    if (!GLContext::isGLAvailable()) return;
+    CHECK_GL(glClearColor(color.r, color.g, color.b, color.a));
+    CHECK_GL(glClearDepth(1.0));
+    CHECK_GL(glClearStencil(0));
+    CHECK_GL(glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
+}
+
+void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgramState* state, BlendFunc blend) {
+    drawQuads(&quad, 1, texture, state, blend);
+}
+
+void Renderer::drawQuads(const Quad* quads, std::size_t count, Texture2D* texture, GLProgramState* state,
+                         BlendFunc blend) {
+    if (!quads || count == 0) return;
+    if (!texture) texture = white_.get();
+    if (!state) state = defaultState_.get();
+    std::shared_ptr<const UniformTable> table = state->snapshot();
+    bool same = batch_.texture.get() == texture && batch_.state.get() == state && batch_.table == table &&
+                batch_.blend == blend;
+    if (!batch_.quads.empty() && !same) flush();
+    while (count > 0) {
+        if (batch_.quads.empty()) {
+            batch_.texture = RefPtr<Texture2D>(texture);
+            batch_.state = RefPtr<GLProgramState>(state);
+            batch_.table = table;
+            batch_.blend = blend;
+        }
+        std::size_t room = kMaxQuadsPerBatch - batch_.quads.size();
+        std::size_t n = std::min(room, count);
+        batch_.quads.insert(batch_.quads.end(), quads, quads + n);
+        quads += n;
+        count -= n;
+        if (batch_.quads.size() >= kMaxQuadsPerBatch) flush();
+    }
+}
+
+bool Renderer::prepareBuffers() {
+    if (vertexBuffer_ && buffersGeneration_ == GLContext::generation()) return true;
+    CHECK_GL(glGenBuffers(1, &vertexBuffer_));
+    CHECK_GL(glGenBuffers(1, &indexBuffer_));
+    std::vector<GLushort> indices(kMaxQuadsPerBatch * 6);
+    for (std::size_t i = 0; i < kMaxQuadsPerBatch; ++i) {
+        auto base = static_cast<GLushort>(i * 4);
+        GLushort* out = &indices[i * 6];
+        out[0] = base;          // bottom left
+        out[1] = base + 1;      // bottom right
+        out[2] = base + 2;      // top left
+        out[3] = base + 2;
+        out[4] = base + 1;
+        out[5] = base + 3;      // top right
+    }
+    CHECK_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
+    CHECK_GL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                          indices.data(), GL_STATIC_DRAW));
+    buffersGeneration_ = GLContext::generation();
+    return true;
+}
+
+void Renderer::flush() {
+    if (batch_.quads.empty()) return;
+    ++drawCalls_;
+    quadsDrawn_ += static_cast<unsigned>(batch_.quads.size());
+    if (GLContext::isGLAvailable() && prepareBuffers()) {
+        GLProgram* program = batch_.state->getGLProgram();
+        if (GLProgramState::apply(program, *batch_.table, getProjection())) {
+            CHECK_GL(glActiveTexture(GL_TEXTURE0));
+            GLuint texture = batch_.texture->getName();
+            CHECK_GL(glBindTexture(GL_TEXTURE_2D, texture));
+            CHECK_GL(glEnable(GL_BLEND));
+            CHECK_GL(glBlendFunc(batch_.blend.src, batch_.blend.dst));
+            CHECK_GL(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_));
+            CHECK_GL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.quads.size() * sizeof(Quad)),
+                                  batch_.quads.data(), GL_STREAM_DRAW));
+            const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+            CHECK_GL(glEnableVertexAttribArray(GLProgram::kPositionLocation));
+            CHECK_GL(glEnableVertexAttribArray(GLProgram::kColorLocation));
+            CHECK_GL(glEnableVertexAttribArray(GLProgram::kTexCoordLocation));
+            CHECK_GL(glVertexAttribPointer(GLProgram::kPositionLocation, 2, GL_FLOAT, GL_FALSE, stride,
+                                           reinterpret_cast<const void*>(offsetof(QuadVertex, position))));
+            CHECK_GL(glVertexAttribPointer(GLProgram::kColorLocation, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                           reinterpret_cast<const void*>(offsetof(QuadVertex, color))));
+            CHECK_GL(glVertexAttribPointer(GLProgram::kTexCoordLocation, 2, GL_FLOAT, GL_FALSE, stride,
+                                           reinterpret_cast<const void*>(offsetof(QuadVertex, texCoord))));
+            CHECK_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
+            CHECK_GL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.quads.size() * 6), GL_UNSIGNED_SHORT,
+                                    nullptr));
+        }
+    }
+    batch_.quads.clear();
+    batch_.texture = RefPtr<Texture2D>();
+    batch_.state = RefPtr<GLProgramState>();
+    batch_.table.reset();
+}
+
+void Renderer::pushRenderTarget(RenderTarget* target) {
+    if (!target) {
+        pushRenderTarget(nullptr, Mat4());
+        return;
+    }
+    pushRenderTarget(target, Mat4::orthographic(0.f, static_cast<float>(target->getWidth()), 0.f,
+                                                static_cast<float>(target->getHeight())));
+}
+
+void Renderer::pushRenderTarget(RenderTarget* target, const Mat4& projection) {
+    flush();
+    if (!target) {
+        // Keep push and pop paired: draw on where we are.
+        ENGINE_LOGE("Renderer", "pushRenderTarget(null): pass a render target; drawing stays where it was");
+        stack_.push_back(stack_.back());
+        return;
+    }
+    Level level;
+    level.target = RefPtr<RenderTarget>(target);
+    level.projection = projection;
+    level.viewport[2] = target->getWidth();
+    level.viewport[3] = target->getHeight();
+    target->renderer_ = this;
+    stack_.push_back(level);
+    bindLevel(stack_.back());
+}
+
+void Renderer::popRenderTarget() {
+    if (stack_.size() <= 1) {
+        ENGINE_LOGE("Renderer", "popRenderTarget() without a pushed target; pair each pop with a push");
+        return;
+    }
+    flush();
+    RefPtr<RenderTarget> leaving = stack_.back().target;
+    stack_.pop_back();
+    if (leaving) {
+        bool stillPushed = false;
+        for (const auto& level : stack_) stillPushed = stillPushed || level.target == leaving;
+        if (!stillPushed) leaving->renderer_ = nullptr;
+    }
+    bindLevel(stack_.back());
+}
+
+RenderTarget* Renderer::getCurrentRenderTarget() const { return stack_.back().target.get(); }
+
+Image Renderer::readPixels() {
+    flush();
+    const Level& level = stack_.back();
+    if (!GLContext::isGLAvailable()) {
+        if (level.target)
+            return Image(level.target->getWidth(), level.target->getHeight(), toColor4B(level.target->clearColor_), true);
+        return Image(static_cast<int>(designSize_.width), static_cast<int>(designSize_.height), Color4B(0, 0, 0, 0),
+                     true);
+    }
+    return readFramebuffer(level.viewport[0], level.viewport[1], level.viewport[2], level.viewport[3]);
+}
+
+}  // namespace engine

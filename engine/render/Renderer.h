@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Size.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/render/Image.h"
+#include "engine/render/Mat4.h"
+#include "engine/render/Quad.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+// Draws textured quads, batched: consecutive quads that share the texture, the program state
+// (with the settings it had when they were queued) and the blend function go to GL in one draw
+// call. A batch is drawn when the next quad differs, when the target changes, on flush() and at
+// the end of the frame; the order of quads is kept throughout.
+//
+// Space: quads come in world units, already transformed. On the screen, world units are design
+// units: the design size (768 x 1024, origin bottom left, y up) is stretched over the viewport
+// with exact fit. In a render target, world units are its pixels (see RenderTarget).
+//
+// Without GL the renderer keeps all its bookkeeping (batches, draw calls, targets) and draws
+// nothing, so logic-only tests can count draw calls.
+//
+// GL state it relies on and sets for itself: blending on, depth test and face culling off (a
+// mirrored node turns its quads over), texture unit 0 active.
+//
+// Ownership: owned by its creator (the director); queued quads keep their texture and program
+// state alive until drawn. Render targets pushed on it are retained until popped.
+class Renderer {
+public:
+    explicit Renderer(Size designSize = Size(768.f, 1024.f));
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void setDesignSize(Size size);
+    Size getDesignSize() const { return designSize_; }
+    // The screen's viewport in framebuffer pixels. Until set, the whole drawable of the current
+    // GL context (the design size without GL), read at each beginFrame.
+    void setViewport(int x, int y, int width, int height);
+
+    void setClearColor(const Color4F& color) { clearColor_ = color; }
+    const Color4F& getClearColor() const { return clearColor_; }
+
+    // Starts a frame on the screen: resets the draw-call count, clears colour, depth and stencil.
+    void beginFrame();
+    // Draws what is queued; a render target still pushed is popped with a log line.
+    void endFrame();
+
+    // Clears the current target (screen or render target) after drawing what was queued.
+    void clear(const Color4F& color);
+
+    // Queues quads. A null texture draws plain vertex colour (a white texel); a null state uses
+    // the default sprite program.
+    void drawQuad(const Quad& quad, Texture2D* texture, GLProgramState* state = nullptr,
+                  BlendFunc blend = BlendFunc());
+    void drawQuads(const Quad* quads, std::size_t count, Texture2D* texture, GLProgramState* state = nullptr,
+                   BlendFunc blend = BlendFunc());
+    // Draws what is queued now ("render at once").
+    void flush();
+
+    // Draw calls (batches) and quads since beginFrame; counted with or without GL.
+    unsigned getDrawCallCount() const { return drawCalls_; }
+    unsigned getQuadCount() const { return quadsDrawn_; }
+
+    // Makes a render target the place quads go, saving the current one with its viewport and
+    // projection. The default projection maps the target's pixels one to one.
+    void pushRenderTarget(RenderTarget* target);
+    void pushRenderTarget(RenderTarget* target, const Mat4& projection);
+    // Back to the target before; a pop with nothing pushed logs a line and does nothing.
+    void popRenderTarget();
+    // The innermost pushed target, or null for the screen.
+    RenderTarget* getCurrentRenderTarget() const;
+
+    // world units -> clip space for the current target.
+    const Mat4& getProjection() const { return stack_.back().projection; }
+
+    // The current target's pixels (the screen's viewport), upright and premultiplied, after
+    // drawing what is queued. Without GL: a render target gives its clear colour, the screen a
+    // transparent picture of the design size.
+    Image readPixels();
+
+    // A 1 x 1 white texture, for quads of plain colour.
+    Texture2D* getWhiteTexture() const { return white_.get(); }
+
+private:
+    struct Level {
+        RefPtr<RenderTarget> target;  // null: the screen
+        Mat4 projection;
+        int viewport[4] = {0, 0, 0, 0};
+    };
+    struct Batch {
+        RefPtr<Texture2D> texture;
+        RefPtr<GLProgramState> state;
+        std::shared_ptr<const UniformTable> table;
+        BlendFunc blend;
+        std::vector<Quad> quads;
+    };
+
+    void updateScreenLevel();
+    void bindLevel(const Level& level);
+    bool prepareBuffers();
+
+    Size designSize_;
+    bool viewportSet_ = false;
+    int viewport_[4] = {0, 0, 0, 0};
+    Color4F clearColor_ = Color4F(0, 0, 0, 1);
+    std::vector<Level> stack_;
+    Batch batch_;
+    RefPtr<Texture2D> white_;
+    RefPtr<GLProgramState> defaultState_;
+    unsigned drawCalls_ = 0;
+    unsigned quadsDrawn_ = 0;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    uint32_t buffersGeneration_ = 0;
+};
+
+}  // namespace engine

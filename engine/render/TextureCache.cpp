@@ -1,0 +1,84 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "engine/storage/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+// Takes over the first reference of a new texture.
+RefPtr<Texture2D> adopt(Texture2D* texture) {
+    RefPtr<Texture2D> held(texture);
+    texture->release();
+    return held;
+}
+
+}  // namespace
+
+TextureCache& TextureCache::getInstance() {
+    static TextureCache instance;
+    return instance;
+}
+
+std::string TextureCache::keyFor(const std::string& file) const {
+    return FileUtils::getInstance().fullPathForFilename(file);
+}
+
+Texture2D* TextureCache::getPlaceholder() {
+    if (!placeholder_) placeholder_ = adopt(Texture2D::newPlaceholder());
+    return placeholder_.get();
+}
+
+Texture2D* TextureCache::addImage(const std::string& file) {
+    std::string path = keyFor(file);
+    if (!path.empty()) {
+        auto found = textures_.find(path);
+        if (found != textures_.end()) return found->second.get();
+    }
+    std::string reason = "file not found";
+    Image image;
+    if (!path.empty() && image.initWithImageFile(path, &reason) && !image.isEmpty()) {
+        RefPtr<Texture2D> texture = adopt(Texture2D::newWithImage(image));
+        texture->setPath(path);
+        textures_[path] = texture;
+        return texture.get();
+    }
+    if (image.isEmpty() && reason.empty()) reason = "empty picture";
+    if (reported_.insert(file).second)
+        ENGINE_LOGE("TextureCache", "cannot load picture %s (%s); showing a placeholder", file.c_str(),
+                    reason.c_str());
+    return getPlaceholder();
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& file) const {
+    auto found = textures_.find(keyFor(file));
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->getReferenceCount() == 1) it = textures_.erase(it);
+        else ++it;
+    }
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+    placeholder_ = RefPtr<Texture2D>();
+    reported_.clear();
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second.get() == texture) {
+            textures_.erase(it);
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& file) { textures_.erase(keyFor(file)); }
+
+}  // namespace engine
