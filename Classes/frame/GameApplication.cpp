@@ -77,7 +77,7 @@ GameApplication* GameApplication::getGameInstance() {
 }
 
 void GameApplication::initGLContextAttrs() {
-    engine::GLContextAttrs attrs;
+    engine::GLContextAttributes attrs;
     attrs.redBits = attrs.greenBits = attrs.blueBits = attrs.alphaBits = 8;
     attrs.depthBits = 24;
     attrs.stencilBits = 8;

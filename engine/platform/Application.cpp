@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 Application* gInstance = nullptr;
-GLContextAttrs gAttrs;
+GLContextAttributes gAttrs;
 }  // namespace
 
 Application::Application() {
@@ -27,9 +27,9 @@ void Application::setAnimationInterval(float seconds) { Director::getInstance().
 
 void Application::initGLContextAttrs() {}
 
-const GLContextAttrs& Application::getGLContextAttrs() { return gAttrs; }
+const GLContextAttributes& Application::getGLContextAttrs() { return gAttrs; }
 
-void Application::setGLContextAttrs(const GLContextAttrs& attrs) { gAttrs = attrs; }
+void Application::setGLContextAttrs(const GLContextAttributes& attrs) { gAttrs = attrs; }
 
 std::string Application::getCurrentLanguageCode() const {
     const char* lang = std::getenv("LANG");

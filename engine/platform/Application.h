@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/GLContextAttrs.h"
+#include "engine/render/GLContextAttributes.h"
 
 namespace engine {
 
@@ -30,8 +30,8 @@ public:
 
     // The one instance, or null before the start hook ran.
     static Application* getInstance();
-    static const GLContextAttrs& getGLContextAttrs();
-    static void setGLContextAttrs(const GLContextAttrs& attrs);
+    static const GLContextAttributes& getGLContextAttrs();
+    static void setGLContextAttrs(const GLContextAttributes& attrs);
 
 protected:
     Application();

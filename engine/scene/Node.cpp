@@ -9,6 +9,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
@@ -35,6 +36,7 @@ Node::~Node() {
         child->parent_ = nullptr;
         child->release();
     }
+    if (programState_) programState_->release();
     --gLiveNodes;
 }
 
@@ -331,6 +333,13 @@ void Node::updateDisplayedColor(const Color3B& parent) {
     updateColor();
     if (cascadeColor_)
         for (Node* child : children_) child->updateDisplayedColor(displayedColor_);
+}
+
+void Node::setGLProgramState(GLProgramState* state) {
+    if (state == programState_) return;
+    if (state) state->retain();
+    if (programState_) programState_->release();
+    programState_ = state;
 }
 
 // --- life cycle ---

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Action;
+class GLProgramState;
 class Renderer;
 class Node;
 
@@ -146,6 +147,10 @@ public:
     bool isCascadeColorEnabled() const { return cascadeColor_; }
     virtual void updateDisplayedColor(const Color3B& parentColor);
 
+    // A per-node shader program with its uniforms (retained); null means the renderer's default.
+    void setGLProgramState(GLProgramState* state);
+    GLProgramState* getGLProgramState() const { return programState_; }
+
     // --- life cycle ---
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
@@ -250,6 +255,7 @@ private:
     uint8_t opacity_ = 255, displayedOpacity_ = 255;
     Color3B color_, displayedColor_;
     bool cascadeOpacity_ = false, cascadeColor_ = false;
+    GLProgramState* programState_ = nullptr;
 
     bool running_ = false;
 };

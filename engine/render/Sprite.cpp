@@ -1,0 +1,153 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/render/Quad.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+Sprite* Sprite::create() {
+    Sprite* sprite = new Sprite();
+    if (!sprite->init()) {
+        sprite->release();
+        return nullptr;
+    }
+    return autoreleased(sprite);
+}
+
+Sprite* Sprite::create(const std::string& file) {
+    Sprite* sprite = new Sprite();
+    if (!sprite->initWithFile(file)) {
+        sprite->release();
+        return nullptr;
+    }
+    return autoreleased(sprite);
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture) {
+    Sprite* sprite = new Sprite();
+    if (!sprite->initWithTexture(texture)) {
+        sprite->release();
+        return nullptr;
+    }
+    return autoreleased(sprite);
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
+    Sprite* sprite = new Sprite();
+    if (!sprite->initWithTexture(texture, rect, rotated)) {
+        sprite->release();
+        return nullptr;
+    }
+    return autoreleased(sprite);
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    Sprite* sprite = new Sprite();
+    if (!sprite->initWithSpriteFrame(frame)) {
+        sprite->release();
+        return nullptr;
+    }
+    return autoreleased(sprite);
+}
+
+bool Sprite::init() { return initWithTexture(nullptr, Rect()); }
+
+bool Sprite::initWithFile(const std::string& file) {
+    Texture2D* texture = TextureCache::getInstance().addImage(file);
+    const bool ok = initWithTexture(texture, Rect(Vec2(), texture->getContentSize()));
+    fileName_ = file;
+    return ok;
+}
+
+bool Sprite::initWithTexture(Texture2D* texture) {
+    Rect rect = texture ? Rect(Vec2(), texture->getContentSize()) : Rect();
+    return initWithTexture(texture, rect);
+}
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) { return initWithTexture(texture, rect, false); }
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
+    if (!Node::init()) return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    texture_ = texture;
+    fileName_.clear();
+    setTextureRect(rect, rotated, rect.size);
+    return true;
+}
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+    if (!frame) return false;
+    if (!initWithTexture(frame->getTexture(), frame->getRect(), frame->isRotated())) return false;
+    frame_ = frame;
+    return true;
+}
+
+void Sprite::setTexture(Texture2D* texture) {
+    if (!texture) texture = TextureCache::getInstance().getPlaceholder();
+    if (texture == texture_.get()) return;
+    texture_ = texture;
+    frame_ = RefPtr<SpriteFrame>();
+    fileName_.clear();
+    // The whole new picture, stretched over the box the sprite already has.
+    rect_ = Rect(Vec2(), texture->getContentSize());
+    rotated_ = false;
+}
+
+void Sprite::setTexture(const std::string& file) {
+    setTexture(TextureCache::getInstance().addImage(file));
+    fileName_ = file;
+}
+
+void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+
+void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
+    rect_ = rect;
+    rotated_ = rotated;
+    setContentSize(untrimmedSize);
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    if (!frame) return;
+    texture_ = frame->getTexture();
+    frame_ = frame;
+    fileName_.clear();
+    setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
+}
+
+void Sprite::setSpriteFrame(const std::string& file) {
+    setSpriteFrame(SpriteFrame::create(file));
+    fileName_ = file;
+}
+
+bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
+    return frame && frame->getTexture() == texture_.get() && frame->getRect() == rect_;
+}
+
+void Sprite::applyAnimationFrame(const std::string& pictureFile) { setSpriteFrame(pictureFile); }
+
+void Sprite::draw(Renderer* renderer, const AffineTransform& world) {
+    if (!renderer || !texture_) return;
+    const Size& size = getContentSize();
+    if (size.width == 0.f || size.height == 0.f) return;
+    const float tw = static_cast<float>(texture_->getPixelsWide());
+    const float th = static_cast<float>(texture_->getPixelsHigh());
+    if (tw <= 0.f || th <= 0.f) return;
+    float u0 = rect_.getMinX() / tw, u1 = rect_.getMaxX() / tw;
+    float v0 = rect_.getMinY() / th, v1 = rect_.getMaxY() / th;  // v0: top row of the rectangle
+    if (flippedX_) std::swap(u0, u1);
+    if (flippedY_) std::swap(v0, v1);
+    const Color4B color = QuadVertex::premultipliedColor(getDisplayedColor(), getDisplayedOpacity());
+    Quad quad = Quad::fromRect(Rect(0, 0, size.width, size.height), color, u0, v0, u1, v1);
+    if (rotated_) {
+        // The rectangle is stored turned a quarter anticlockwise in the texture.
+        std::swap(quad.bottomLeft.texCoord, quad.bottomRight.texCoord);
+        std::swap(quad.bottomRight.texCoord, quad.topRight.texCoord);
+        std::swap(quad.topRight.texCoord, quad.topLeft.texCoord);
+    }
+    for (QuadVertex* v : {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight})
+        v->position = world.apply(v->position);
+    renderer->drawQuad(quad, texture_.get(), getGLProgramState(), blend_);
+}
+
+}  // namespace engine
