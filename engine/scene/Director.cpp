@@ -196,6 +196,7 @@ void Director::takeUpNextScene() {
     }
 
     d.running = incoming;
+    old = nullptr;  // the replaced scene goes before the new one enters
     if (newTransition) {
         if (d.transitionObserver) d.transitionObserver(newTransition->getDuration(), newTransition->getInScene());
     } else if (d.sceneObserver) {
@@ -206,7 +207,6 @@ void Director::takeUpNextScene() {
         incoming->onEnter();
         incoming->onEnterTransitionDidFinish();
     }
-    // `old` goes out of scope here: the replaced scene is released.
 }
 
 // --- loop ---
