@@ -1,5 +1,8 @@
 #include "engine/scene/Director.h"
 
+#include <mutex>
+#include <vector>
+
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -94,6 +97,7 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
                     static_cast<double>(width), static_cast<double>(height));
         return;
     }
+    if (impl_->designSet && impl_->design == Size(width, height)) return;
     impl_->design = Size(width, height);
     impl_->designSet = true;
     impl_->refreshWinSize();

@@ -2,8 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <vector>
 
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"

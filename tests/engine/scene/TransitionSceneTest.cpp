@@ -161,7 +161,6 @@ TEST_F(TransitionTest, InputIsOffForTheWholeTransitionAndOnAfterItWhateverTheInc
 
     RecordingScene* in = makeScene("in");
     dispatcher.setEnabled(false);  // some scenes switch input off while they are built
-    dispatcher.setEnabled(true);
     startTransition(0.5f, in);
     EXPECT_FALSE(dispatcher.isEnabled());
     engine.keyRelease(engine::kKeyBack);
