@@ -9,8 +9,10 @@ namespace engine {
 
 namespace {
 std::vector<AutoreleasePool*>& poolStack() {
-    static std::vector<AutoreleasePool*> stack;
-    return stack;
+    // Never destroyed, like the process pool it holds: objects may still autorelease during
+    // static destruction, and the leak checker must still see the process pool as reachable.
+    static auto* stack = new std::vector<AutoreleasePool*>();
+    return *stack;
 }
 }  // namespace
 

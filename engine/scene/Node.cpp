@@ -4,6 +4,9 @@
 #include <atomic>
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -169,6 +172,25 @@ void Node::sortAllChildren() {
         return a->orderOfArrival_ < b->orderOfArrival_;
     });
     reorderDirty_ = false;
+}
+
+std::string Node::getClassName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string full = (status == 0 && demangled) ? demangled : mangled;
+    std::free(demangled);
+    // Drop the qualifiers of the outermost name ("engine::", "(anonymous namespace)::"), not
+    // those inside template arguments.
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i + 1 < full.size(); ++i) {
+        const char c = full[i];
+        if (c == '<' || c == '(') ++depth;
+        else if (c == '>' || c == ')') --depth;
+        else if (depth == 0 && c == ':' && full[i + 1] == ':') start = i + 2;
+    }
+    return full.substr(start);
 }
 
 // --- transform ---

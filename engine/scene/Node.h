@@ -73,6 +73,9 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     const std::string& getName() const { return name_; }
+    // The node's dynamic class without namespaces ("SplashActivity", "Sprite"), for traces and
+    // test messages.
+    std::string getClassName() const;
     void setName(const std::string& name) { name_ = name; }
     int getLocalZOrder() const { return localZOrder_; }
     void setLocalZOrder(int z);

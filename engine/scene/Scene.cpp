@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
 
@@ -11,6 +12,12 @@ Scene* Scene::create() {
         return nullptr;
     }
     return autoreleased(scene);
+}
+
+std::string Scene::getLayerClassName() const {
+    for (const Node* child : getChildren())
+        if (dynamic_cast<const Layer*>(child)) return child->getClassName();
+    return getClassName();
 }
 
 bool Scene::init() {

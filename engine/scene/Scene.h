@@ -14,6 +14,10 @@ public:
     // True for transition scenes, which the director treats specially when replacing.
     virtual bool isTransition() const { return false; }
 
+    // The class of the scene's first child that is a layer ("MainScreen"), or the scene's own
+    // class when it holds no layer: the name a screen goes by in traces.
+    std::string getLayerClassName() const;
+
 protected:
     Scene() = default;
 };
