@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include "engine/platform/GLView.h"
+
 #include <mutex>
 #include <vector>
 
@@ -55,6 +57,7 @@ struct Director::Impl {
     std::vector<std::function<void()>> posted;
 
     Renderer* renderer = nullptr;
+    RefPtr<GLView> view;
     DrawHook drawHook;
     SceneObserver sceneObserver;
     TransitionObserver transitionObserver;
@@ -256,6 +259,10 @@ void Director::performInEngineThread(std::function<void()> function) {
 }
 
 void Director::setRenderer(Renderer* renderer) { impl_->renderer = renderer; }
+void Director::setOpenGLView(GLView* view) { impl_->view = view; }
+
+GLView* Director::getOpenGLView() const { return impl_->view.get(); }
+
 Renderer* Director::getRenderer() const { return impl_->renderer; }
 
 void Director::setDrawHook(DrawHook hook) { impl_->drawHook = std::move(hook); }
@@ -274,6 +281,7 @@ void Director::reset() {
     d.sceneObserver = nullptr;
     d.transitionObserver = nullptr;
     d.renderer = nullptr;
+    d.view = nullptr;
 
     d.next = nullptr;
     if (RefPtr<Scene> old = d.running) {

@@ -10,6 +10,7 @@ namespace engine {
 
 class ActionManager;
 class EventDispatcher;
+class GLView;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -102,6 +103,10 @@ public:
 
     // Drawing target; null in logic-only runs (nothing is drawn, everything else runs). Without
     // a draw hook, step 5 visits the running scene into it with the identity transform.
+    // The window's view (retained); null until the platform layer or the game makes one.
+    void setOpenGLView(GLView* view);
+    GLView* getOpenGLView() const;
+
     void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const;
 

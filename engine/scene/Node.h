@@ -129,7 +129,7 @@ public:
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
     // The content rectangle under the node-to-parent transform, as an axis-aligned box in the
     // parent's space.
-    Rect getBoundingBox() const;
+    virtual Rect getBoundingBox() const;
 
     // --- appearance ---
     virtual void setVisible(bool visible);
