@@ -17,7 +17,7 @@ class AnimationFrameTarget;
 // change of frame is applied, so a node is not given the same picture every step.
 //
 // A target that is not an AnimationFrameTarget is logged once per Animate (a repeating Animate
-// does not repeat the line) and left alone. Ownership: retains the Animation.
+// does not repeat the line) and left alone. Ownership: retains the Animation; a clone shares it.
 class Animate : public ActionInterval {
 public:
     // Null animation: logs and returns null.

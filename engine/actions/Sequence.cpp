@@ -29,6 +29,14 @@ void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     next_ = 0;
     partRunning_ = false;
+    // The first part starts with the sequence, so that what a part does when it starts comes at
+    // the same distance from its predecessor's end for the first part as for the others.
+    if (parts_.empty()) return;
+    const unsigned run = generation();
+    ++next_;
+    parts_.front()->startWithTarget(target);
+    if (generation() != run) return;
+    partRunning_ = true;
 }
 
 void Sequence::update(float t) {

@@ -9,7 +9,8 @@ namespace engine {
 
 // Runs its parts one after another on the same target; its duration is the sum of theirs.
 //
-// Time: the sequence's normalised time is split by the parts' durations. When it passes the end
+// Time: the first part starts when the sequence starts; the sequence's normalised time is split
+// by the parts' durations. When it passes the end
 // of a part, that part gets update(1) and stop() and the next one starts, so a part that a
 // single step jumps over still runs to its end. Parts of length 0 (instant actions, a zero
 // delay, a custom action that sets no duration) run exactly once (start, update(1), stop) at the

@@ -7,6 +7,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
@@ -48,6 +49,13 @@ TEST_F(ActionManagerTest, RunningCountHoldsForTheDurationAndCountsEveryKind) {
     frames(179);
     EXPECT_EQ(node_->getNumberOfRunningActions(), 1u);
     frames(1);
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);
+
+    // An action of length 0 run directly is done at its first step, on its end value.
+    node_->runAction(FadeTo::create(0.f, 10));
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 1u);
+    frames(1);
+    EXPECT_EQ(node_->getOpacity(), 10);
     EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);
 
     node_->runAction(DelayTime::create(1.f));
@@ -133,12 +141,14 @@ TEST_F(ActionManagerTest, CallRemovingItsOwnTargetStopsTheSequenceAndFreesTheNod
     EXPECT_EQ(Node::getLiveNodeCount(), liveBefore + 1);  // only the parent is left
     frames(10);
 
-    // The call drops the only reference to a node that is in no tree.
+    // The call drops the only reference to a node that is in no tree; the parts after it still
+    // touch the node in that step, and the next action of the node is still stepped.
     RefPtr<Node> lonely = Node::create();
     lonely->onEnter();
     pool_.drain();
-    lonely->runAction(Sequence::create(CallFunc::create([&] { lonely = nullptr; }), DelayTime::create(1.f)));
-    lonely->runAction(DelayTime::create(1.f));
+    lonely->runAction(Sequence::create(CallFunc::create([&] { lonely = nullptr; }),
+                                       MoveBy::create(0.f, {1.f, 0.f}), DelayTime::create(1.f)));
+    lonely->runAction(MoveBy::create(1.f, {1.f, 0.f}));
     frames(1);
     EXPECT_EQ(Node::getLiveNodeCount(), liveBefore + 1);
     frames(70);
