@@ -160,9 +160,14 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         entry->hasHoles = true;
     }
     impl_->dropIfEmpty(entry);
-    if (!live) return;
-    for (auto& action : removed)
-        if (action && action->getTarget()) action->stop();
+    for (auto& action : removed) {
+        if (!action || !action->getTarget()) continue;
+        if (live) {
+            action->stop();
+        } else {
+            action->setTarget(nullptr);  // not stopped, but free to run again elsewhere
+        }
+    }
 }
 
 void ActionManager::removeAllActions() {

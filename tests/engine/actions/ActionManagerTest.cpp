@@ -184,16 +184,20 @@ TEST_F(ActionManagerTest, RemovalStopsActionsButADyingNodeIsNotCalledInto) {
     EXPECT_EQ(stops, 2);
 
     stops = 0;
+    RefPtr<Action> kept = Blink::create(1.f, 3);
     {
         RefPtr<Node> doomed = Node::create();
         doomed->onEnter();
         doomed->runAction(CountingDelay::create(1.f, &stops));
-        doomed->runAction(Blink::create(1.f, 3));
+        doomed->runAction(kept.get());
         frames(1);
         pool_.drain();
     }
     EXPECT_EQ(stops, 0);
     frames(100);  // nothing left to step
+    // An action kept by the game outlives its node and may run again.
+    node_->runAction(kept.get());
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 1u);
 }
 
 TEST_F(ActionManagerTest, RunningOneActionTwiceIsLoggedAndIgnored) {
