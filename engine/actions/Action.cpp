@@ -1,10 +1,21 @@
-// Minimal base until the action kinds land.
 #include "engine/actions/Action.h"
 
 namespace engine {
+
 bool Action::isDone() const { return true; }
-void Action::startWithTarget(Node* target) { originalTarget_ = target_ = target; }
-void Action::stop() { target_ = nullptr; }
+
+void Action::startWithTarget(Node* target) {
+    originalTarget_ = target_ = target;
+    ++generation_;
+}
+
+void Action::stop() {
+    target_ = nullptr;
+    ++generation_;
+}
+
 void Action::step(float) {}
+
 void Action::update(float) {}
+
 }  // namespace engine
