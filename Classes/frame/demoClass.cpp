@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/base/Log.h"
 #include "engine/host/JavaHost.h"
 #include "engine/host/NativeRegistry.h"
