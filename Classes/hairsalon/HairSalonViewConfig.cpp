@@ -48,6 +48,12 @@ void HairSalonViewConfig::Initialize() {
     gTable = new engine::Value(engine::PropertyList::load("HairSalonConfig.plist"));
 }
 
+void HairSalonViewConfig::Reload(const std::string& file) {
+    engine::Value* fresh = new engine::Value(engine::PropertyList::load(file));
+    delete gTable;
+    gTable = fresh;
+}
+
 engine::Vec2 HairSalonViewConfig::PositionOfObject(const char* key) {
     const engine::Value& entry = table()[key ? key : ""];
     return {number(entry["PosX"]) * POSX(), number(entry["PosY"]) * POSY()};

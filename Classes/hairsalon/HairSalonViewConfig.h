@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Vec2.h"
 
 // The hair salon's layout table "HairSalonConfig.plist": face-part positions and the roots of the
@@ -13,6 +15,9 @@ public:
     static constexpr int kMaxStrands = 300;
 
     static void Initialize();
+    // Replaces the loaded table with the one read from `file` (a name found through the search
+    // paths, or an absolute path), so tests and tools can swap layouts after start-up.
+    static void Reload(const std::string& file = "HairSalonConfig.plist");
     // (PosX * POSX, PosY * POSY) of a face-part entry such as "Character_Lips"; 0 for absent values.
     static engine::Vec2 PositionOfObject(const char* key);
     static engine::Vec2 PositionOfFrontHair(int i);
