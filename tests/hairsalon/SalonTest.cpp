@@ -83,9 +83,16 @@ engine::Vec2 SalonTest::besideStrand(const engine::Sprite* strand, float side) {
 }
 
 void SalonTest::turnTo(int page) {
-    while (salon->Page < page) game.tap(718, 75);
-    while (salon->Page > page) game.tap(50, 75);
-    game.seconds(0.4);  // the arrow's bounce ends, so the arrow answers again
+    // After each tap the arrow's bounce must end before the arrow answers again.
+    for (int taps = 0; salon->Page != page; ++taps) {
+        if (taps == 6) {
+            ADD_FAILURE() << "the panel does not reach page " << page << " (stuck on " << salon->Page << ")";
+            return;
+        }
+        if (salon->Page < page) game.tap(718, 75);
+        else game.tap(50, 75);
+        game.seconds(0.4);
+    }
 }
 
 void SalonTest::pickTool(int tool) {
