@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "engine/audio/AudioEvent.h"
@@ -176,6 +177,8 @@ const CutCase kCutCases[] = {
     {"hair oil leaves a full strand", Tool::HairOil, {1, 1.0f, true}, 0.5f, 0, {1, 1.0f, true}, false},
     {"hair oil reaches a root under its probe", Tool::HairOil, {1, 0.19f, false}, 0, -14, {1, 0.29f, true}, false},
 };
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
 class CutStateTest : public SalonTest, public ::testing::WithParamInterface<CutCase> {};
 
