@@ -205,8 +205,8 @@ TEST(MenuTest, TheCallbackMayRemoveItsItemItsMenuOrTheWholeScene) {
             MenuStage stage;
             stage.build(engine);
             stage.a->setCallback([&stage, &engine, &c](Node* sender) {
-                stage.journal.push_back(sender->getName());
                 c.inCallback(stage, engine);
+                stage.journal.push_back(sender->getName());  // the callback and its sender live on
             });
             engine.tap(160, 300);
             engine.frames(1);
