@@ -438,10 +438,12 @@ void mapTree(Canvas& c, const Item& item) {
 void mapTreeRow(Canvas& c, const Item& item) {
     double vh = squeezeView(c, squeezeOf(item));
     cairo_t* cr = c.cr();
-    for (int i = 0; i < 9; ++i) {
-        double x = 20 + i * 92, s = 70 + (i % 3) * 18;
-        if (i == 4) continue;  // a gap where the path runs
-        treeShape(cr, x, vh - 6 - (i % 2) * 14, s, 1 + (i % 3));
+    // The row is drawn over the activity icons, so it leaves gaps where the spa (x 214) and
+    // the hair salon (x 608) stand, and keeps low.
+    const double xs[7] = {22, 84, 330, 396, 462, 718, 764};
+    for (int i = 0; i < 7; ++i) {
+        double s = 62 + (i % 3) * 12;
+        treeShape(cr, xs[i], vh - 6 - (i % 2) * 10, s, 1 + (i % 3));
     }
 }
 
