@@ -225,7 +225,7 @@ void flag(Canvas& c, const Item& item) {
     pathRoundRect(cr, fx, fy, fw, fh, 10);
     strokeWith(cr, outline.alpha(0.6), 2);
     TextStyle st;
-    st.font = "Comic Neue Bold 28";
+    st.font = "Comic Neue Bold 24";
     st.fill = outline;
     drawText(cr, item.row->param("label"), w / 2, fy + fh + (vh - fy - fh - 4) / 2, st, w - 28);
 }

@@ -91,8 +91,10 @@ void splashArt(Canvas& c, const Item& item) {
     name.outline = outline;
     name.outlineWidth = 4;
     drawText(cr, "Lumetta", w / 2, titleY, name, w * 0.8);
-    const double r = portrait ? 62 : 52;
-    const double baseY = portrait ? h * 0.56 : h * 0.5;
+    // The princesses stand above the play button (at 236 from the bottom in portrait, 203 in
+    // landscape), with their feet on the hill.
+    const double r = portrait ? 60 : 46;
+    const double baseY = portrait ? h * 0.43 : h * 0.38;
     for (int n = 1; n <= 3; ++n) {
         const double dx = (n == 1 ? 0 : (n == 2 ? -1 : 1)) * (portrait ? 220 : 300);
         cairo_save(cr);
