@@ -196,7 +196,7 @@ void squint(Canvas& c, const Item& item) {
         cairo_line_to(cr, ex + side * 60, kEyeY + 60);
         cairo_line_to(cr, ex - side * 60, kEyeY + 60);
         cairo_close_path(cr);
-        fillVertical(cr, kEyeY + 40, p.skin, kEyeY, p.skinShade);
+        fillVertical(cr, kEyeY + 40, p.skin.lighter(0.1), kEyeY, p.skin.mix(p.skinShade, 0.5));
         cairo_restore(cr);
     }
     lashLines(cr, closed);
@@ -209,7 +209,7 @@ void eyeLid(Canvas& c, const Item& item) {
     const bool closed = item.row->param("state") == "closed";
     if (closed) {
         bothOpenings(cr, 3.5);
-        fillVertical(cr, kEyeY + kEyeUp, p.skin, kEyeY - kEyeDown, p.skinShade);
+        fillVertical(cr, kEyeY + kEyeUp, p.skin.lighter(0.1), kEyeY - kEyeDown, p.skin.mix(p.skinShade, 0.45));
         for (int side = -1; side <= 1; side += 2) {
             const double ex = side < 0 ? kEyeLeftX : kEyeRightX;
             cairo_new_path(cr);

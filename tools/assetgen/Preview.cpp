@@ -470,6 +470,74 @@ bool languages(const std::string& res, const std::string& out) {
     return c.save(out + "/language_chooser.png");
 }
 
+// The face with other expression pictures, to judge them: the whole salon screen, with the
+// given eyebrow, lips, eyelash and eyelid pictures (the character's number is appended).
+bool salonFace(const std::string& res, const std::string& out, int who, const std::string& brow,
+               const std::string& lips, const std::string& lash, const std::string& lid) {
+    Compositor c(res);
+    const HairLayout& hair = hairLayout();
+    const int colours[3][3] = {{112, 64, 51}, {184, 134, 111}, {30, 30, 30}};
+    const Tint hairTint{colours[who - 1][0], colours[who - 1][1], colours[who - 1][2]};
+    const std::string n = std::to_string(who);
+    c.add(at("HV_Background.png", 384, 512, 0));
+    for (const Strand& s : hair.back) {
+        Sprite b = at(s.style == 3 ? "HV_Soft_Curl_Hair_1.png" : "HV_Straight_Hair_1.png", s.x, s.y, 0);
+        b.ay = 0.04; b.sy = s.length; b.rotation = s.rotation; b.tint = hairTint;
+        c.add(b);
+    }
+    c.draw();
+    const std::string files[8] = {"HV_Character_EyeWhitePart", "HV_Character_EyeLance", "HV_Character_EyeLance",
+                                  "HV_Character_Body", brow, lips, lash, lid};
+    for (int i = 0; i < 8; ++i) {
+        const auto& part = salon::faceParts()[i];
+        std::string file = files[i] + n + ".png";
+        if (i >= 4 && files[i].find("%d") != std::string::npos) {
+            file = files[i];
+            file.replace(file.find("%d"), 2, n);
+        }
+        if (files[i].empty()) continue;
+        Sprite p = at(file, part.x, part.y, 1, salon::kLayerSqueeze);
+        if (part.key == "Character_EyeLance2") p.sx = -1;
+        p.sy = part.partSqueeze;
+        c.add(p);
+    }
+    c.draw();
+    for (size_t i = 0; i < hair.front.size(); ++i) {
+        const Strand& s = hair.front[i];
+        Sprite f = at("HV_Straight_Hair_1.png", s.x, s.y, 2);
+        double d = std::hypot(s.x - 283, s.y - 1003);
+        if (1800 - d >= 1) f.z = static_cast<int>(1800 - d);
+        f.ay = 0.05; f.sy = s.length; f.rotation = s.rotation; f.tint = hairTint;
+        c.add(f);
+    }
+    c.draw();
+    return c.save(out);
+}
+
+bool faceSheet(const std::string& res, const std::string& dir) {
+    struct V { int who; const char *brow, *lips, *lash, *lid; };
+    const V v[4] = {{1, "HV_Eyebrow_Happy", "HV_Lips_Happy", "HV_Character_eyelash", "HV_Character_openEye"},
+                    {2, "HV_Eyebrow_Angry", "HV_Lips_Angry", "HV_Character_eyelash", "HV_Character_openEye"},
+                    {3, "HV_Eyebrow_Sad", "HV_Lips_Angry", "", "HV_Character_closeEye"},
+                    {1, "Blow_%d1.png", "Lips_Blow_%d2.png", "salon_eyeani_3", "HV_Character_openEye"}};
+    Canvas sheetCanvas(4 * 384, 460);
+    for (int k = 0; k < 4; ++k) {
+        std::string f = dir + "/face_" + std::to_string(k) + ".png";
+        if (!salonFace(res, f, v[k].who, v[k].brow, v[k].lips, v[k].lash, v[k].lid)) return false;
+        cairo_surface_t* s = loadPng(f);
+        cairo_save(sheetCanvas.cr());
+        cairo_rectangle(sheetCanvas.cr(), k * 384.0, 0, 384, 460);
+        cairo_clip(sheetCanvas.cr());
+        cairo_translate(sheetCanvas.cr(), k * 384.0, 0);
+        cairo_scale(sheetCanvas.cr(), 384.0 / 448, 384.0 / 448);
+        cairo_set_source_surface(sheetCanvas.cr(), s, -160, -180);
+        cairo_paint(sheetCanvas.cr());
+        cairo_restore(sheetCanvas.cr());
+        cairo_surface_destroy(s);
+    }
+    return sheetCanvas.savePng(dir + "/sheet_faces.png");
+}
+
 // Four previews side by side at half size, for a quick look at several screens at once.
 bool sheet(const std::string& dir, const std::vector<std::string>& names, const std::string& out) {
     Canvas c(768 * 2, 512);
@@ -497,6 +565,7 @@ bool makePreviews(const std::string& resources, const std::string& dir) {
     ok = ok && sheet(dir, {"splash", "character_choice", "language_chooser", "main_menu_settings"}, "sheet_menus");
     ok = ok && sheet(dir, {"hair_salon_page2", "hair_salon_page3", "hair_salon_page4", "hair_salon_page5"}, "sheet_pages");
     ok = ok && sheet(dir, {"hair_salon_1", "hair_salon_2", "hair_salon_3", "level_map"}, "sheet_salon");
+    ok = ok && faceSheet(resources, dir);
     return ok;
 }
 
