@@ -338,7 +338,7 @@ void strand(Canvas& c, const Item& item) {
     const int n = 240;
     double amplitude = 0, cycles = 0, phase = frame == 2 ? M_PI / 2 : 0, width = 26;
     if (style == "soft") { amplitude = 5.5; cycles = 2.3; width = 26; }
-    else if (style == "curl") { amplitude = 8.5; cycles = 6.5; width = 22; }
+    else if (style == "curl") { amplitude = 8.5; cycles = 5.5; width = 22; }
     auto centre = [&](double t) {
         double bend = 0;
         if (style == "straight") bend = frame == 2 ? 6 * std::sin(M_PI * t) * t : 1.5 * std::sin(M_PI * t);
@@ -346,7 +346,8 @@ void strand(Canvas& c, const Item& item) {
                     (frame == 2 ? 3 * t : 0);
         return cx + bend * std::min(1.0, t * 8);
     };
-    auto half = [&](double t) { return width / 2 * (1 - std::pow(t, 2.6) * 0.8) * (t < 0.02 ? 0.8 + t * 10 : 1); };
+    const double taper = style == "curl" ? 0.55 : 0.8;
+    auto half = [&](double t) { return width / 2 * (1 - std::pow(t, 2.6) * taper) * (t < 0.02 ? 0.8 + t * 10 : 1); };
     std::vector<double> lx(n + 1), rx(n + 1), ys(n + 1);
     for (int i = 0; i <= n; ++i) {
         double t = static_cast<double>(i) / n;
