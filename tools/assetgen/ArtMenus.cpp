@@ -423,8 +423,9 @@ void treeShape(cairo_t* cr, double cx, double base, double s, int kind) {
     const double blobs[5][3] = {{0, -1.05, 0.42}, {-0.33, -0.8, 0.32}, {0.33, -0.8, 0.32}, {-0.2, -1.3, 0.28}, {0.22, -1.28, 0.28}};
     cairo_new_path(cr);
     for (auto& b : blobs) pathEllipse(cr, cx + b[0] * s, base + b[1] * s, b[2] * s, b[2] * s);
-    fillVertical(cr, base - 1.6 * s, leaf.lighter(0.2), base - 0.5 * s, leafDark, true);
-    strokeWith(cr, outline, 2.5);
+    // Outline first, then the fill over it: only the crown's outer edge keeps a line.
+    strokeWith(cr, outline, 5, true);
+    fillVertical(cr, base - 1.6 * s, leaf.lighter(0.2), base - 0.5 * s, leafDark);
     for (int i = 0; i < 5; ++i) {
         pathEllipse(cr, cx + (i - 2) * 0.16 * s, base - (0.9 + 0.12 * (i % 2)) * s, 0.05 * s, 0.05 * s);
         setColour(cr, kind == 3 ? white : Rgb::hex("ff5d7a"));
@@ -591,8 +592,8 @@ void mapCloud(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     const double w = c.width();
     cloudShape(cr, w / 2, vh / 2 + 6, w * 0.36);
-    fillVertical(cr, 0, white, vh, Rgb::hex("e3f1ff"), true);
-    strokeWith(cr, Rgb::hex("a9cbe8"), 3);
+    strokeWith(cr, Rgb::hex("a9cbe8"), 6, true);
+    fillVertical(cr, 0, white, vh, Rgb::hex("e3f1ff"));
 }
 
 const Registrar r1("splash.art", splashArt);
