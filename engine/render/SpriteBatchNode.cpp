@@ -6,11 +6,11 @@
 
 namespace engine {
 
-SpriteBatchNode* SpriteBatchNode::create(const std::string& file, std::size_t capacity) {
+SpriteBatchNode* SpriteBatchNode::create(const std::string& file, unsigned capacity) {
     return createWithTexture(TextureCache::getInstance().addImage(file), capacity);
 }
 
-SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, std::size_t capacity) {
+SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, unsigned capacity) {
     auto* batch = new SpriteBatchNode();
     if (!batch->initWithTexture(texture, capacity)) {
         batch->release();
@@ -19,22 +19,32 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, std::siz
     return autoreleased(batch);
 }
 
-bool SpriteBatchNode::initWithTexture(Texture2D* texture, std::size_t capacity) {
+bool SpriteBatchNode::initWithTexture(Texture2D* texture, unsigned capacity) {
     if (!Node::init()) return false;
-    texture_ = texture ? texture : TextureCache::getInstance().getPlaceholder();
+    if (!texture) {
+        ENGINE_LOGE("SpriteBatchNode", "no texture given; the batch shows the placeholder picture");
+        texture = TextureCache::getInstance().getPlaceholder();
+    }
+    texture_ = RefPtr<Texture2D>(texture);
     capacity_ = capacity;
     return true;
 }
 
 void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
-    if (child) {
-        auto* sprite = dynamic_cast<Sprite*>(child);
-        if (!sprite || sprite->getTexture() != texture_.get()) {
-            ENGINE_LOGE("SpriteBatchNode",
-                        "addChild: only sprites made with the batch's texture join it; create the "
-                        "child with Sprite::createWithTexture(batch->getTexture())");
-            return;
-        }
+    if (!child) {
+        Node::addChild(child, localZOrder, tag);  // logs the null child
+        return;
+    }
+    auto* sprite = dynamic_cast<Sprite*>(child);
+    if (!sprite) {
+        ENGINE_LOGE("SpriteBatchNode", "addChild: a %s is not a sprite; add only sprites made with the batch's "
+                    "texture (Sprite::createWithTexture(batch->getTexture()))", child->getClassName().c_str());
+        return;
+    }
+    if (sprite->getTexture() != texture_.get()) {
+        ENGINE_LOGE("SpriteBatchNode", "addChild: the sprite shows another texture; make it with "
+                    "Sprite::createWithTexture(batch->getTexture())");
+        return;
     }
     Node::addChild(child, localZOrder, tag);
 }
