@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -16,6 +18,8 @@ struct CharacterCase {
     int character;
     engine::Color3B hair;
 };
+
+void PrintTo(const CharacterCase& c, std::ostream* os) { *os << "character " << c.character; }
 
 class SalonCharacterTest : public SalonTest, public ::testing::WithParamInterface<CharacterCase> {};
 

@@ -33,7 +33,6 @@ engine::Value coordinates(const std::vector<engine::Vec2>& points, bool x) {
 }  // namespace
 
 void SalonTest::SetUp() {
-    engine::FileUtils::getInstance().addSearchPath(LUMETTA_TEST_FIXTURES "/hairsalon");
     game.launch();
     HairSalonViewConfig::Reload();
     engine::seedRandom(20240601);

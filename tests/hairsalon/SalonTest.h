@@ -18,9 +18,6 @@ namespace lumetta::test {
 // The hair salon as a player meets it: the game is launched through its start hook, the packaged
 // layout table is loaded (tests may swap in a table of their own), and enterSalon() puts a fresh
 // hair salon on screen directly, so its timers count from that frame.
-//
-// Pictures come from the packaged resources; the salon's test pictures (same names and sizes)
-// stand behind them for a tree that does not have them yet.
 class SalonTest : public GameTest {
 protected:
     void SetUp() override;
