@@ -933,8 +933,13 @@ void HairSalon::Shower_Method(Vec2 point) {
     for (int i = 0; i < FrontHairCount; ++i) wash(FrontHair[i], true);
     for (int j = 0; j < BackHairCount; ++j) wash(BackHair[j], false);
 
-    for (auto& drop : Snapshot(WaterBatch))
-        if (drop->getBoundingBox().intersectsRect(kFaceRect)) RemoveChildDrop(drop.get());
+    // Drops that reached the face dry up; one made this very move is still a point (scale 0, an
+    // empty box), so it counts as on the face when it was made there.
+    for (auto& drop : Snapshot(WaterBatch)) {
+        const engine::Rect box = drop->getBoundingBox();
+        const bool onFace = box.isEmpty() ? kFaceRect.containsPoint(drop->getPosition()) : box.intersectsRect(kFaceRect);
+        if (onFace) RemoveChildDrop(drop.get());
+    }
     SetPreviousRotation();
 }
 

@@ -1,6 +1,7 @@
 #include "hairsalon/SalonTest.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioEvent.h"
 #include "engine/base/Random.h"
@@ -19,6 +20,9 @@ namespace {
 
 // Pages of the tool icons, by tool number 1..12.
 const int kToolPage[13] = {0, 1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 4, 3};
+
+// Whole design units survive the trip through view coordinates unchanged.
+engine::Vec2 whole(engine::Vec2 p) { return engine::Vec2(std::round(p.x), std::round(p.y)); }
 
 engine::Value coordinates(const std::vector<engine::Vec2>& points, bool x) {
     std::vector<engine::Value::Entry> entries;
@@ -72,13 +76,13 @@ engine::Vec2 SalonTest::alongStrand(const engine::Sprite* strand, float along) {
     const engine::Size size = strand->getContentSize();
     const float rootY = strand->getAnchorPoint().y * size.height;
     const engine::Vec2 local(size.width / 2, rootY + along * (size.height - rootY));
-    return strand->getNodeToParentTransform().apply(local);
+    return whole(strand->getNodeToParentTransform().apply(local));
 }
 
 engine::Vec2 SalonTest::besideStrand(const engine::Sprite* strand, float side) {
     const engine::Size size = strand->getContentSize();
     const float rootY = strand->getAnchorPoint().y * size.height;
-    return strand->getNodeToParentTransform().apply(engine::Vec2(size.width / 2 + side / strand->getScaleX(), rootY));
+    return whole(strand->getNodeToParentTransform().apply(engine::Vec2(size.width / 2 + side / strand->getScaleX(), rootY)));
 }
 
 void SalonTest::turnTo(int page) {

@@ -32,8 +32,8 @@ protected:
     // A layout table with the packaged face parts and the given strand roots.
     static engine::Value layoutTable(const std::vector<engine::Vec2>& front, const std::vector<engine::Vec2>& back);
 
-    // A point on the strand's axis, in the salon layer's space: `along` 0 is its root, 1 the end
-    // of the picture as drawn now.
+    // A point on the strand's axis, in the salon layer's space, in whole units: `along` 0 is its
+    // root, 1 the end of the picture as drawn now.
     static engine::Vec2 alongStrand(const engine::Sprite* strand, float along);
     // A point beside the strand's root, off its picture: `side` units across its axis.
     static engine::Vec2 besideStrand(const engine::Sprite* strand, float side);
