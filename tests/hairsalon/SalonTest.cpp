@@ -92,8 +92,9 @@ void SalonTest::turnTo(int page) {
             ADD_FAILURE() << "the panel does not reach page " << page << " (stuck on " << salon->Page << ")";
             return;
         }
-        if (salon->Page < page) game.tap(718, 75);
-        else game.tap(50, 75);
+        const engine::Sprite* arrow = salon->Page < page ? salon->NextArrow : salon->PrevArrow;
+        const engine::Vec2 at = whole(salon->convertToWorldSpace(arrow->getPosition()));
+        game.tap(at.x, at.y);
         game.seconds(0.4);
     }
 }
@@ -102,7 +103,8 @@ void SalonTest::pickTool(int tool) {
     turnTo(kToolPage[tool]);
     engine::Sprite* icon = salon->Tool[tool];
     if (icon->getNumberOfRunningActions() > 0) return;  // the page's default, already chosen
-    const engine::Vec2 at = icon->getPosition();
+    // Where the icon shows on the screen, whatever squeezes the scene.
+    const engine::Vec2 at = whole(salon->convertToWorldSpace(icon->getPosition()));
     game.tap(at.x, at.y);
 }
 
