@@ -32,16 +32,20 @@ std::string ScriptRunner::where(const ScriptCommand& command) const {
 
 ScriptRunner::Result ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     Result result;
+    bool launched = false;
     for (const ScriptCommand& command : commands) {
         const bool store = command.kind == Kind::StoreBool || command.kind == Kind::StoreInt ||
                            command.kind == Kind::StoreFloat || command.kind == Kind::StoreString;
-        if (!store) target_.launch();
+        if (!store && !launched) {
+            target_.launch();
+            launched = true;
+        }
         if (!execute(command, result)) {
             result.line = command.line;
             return result;
         }
     }
-    target_.launch();
+    if (!launched) target_.launch();
     return result;
 }
 

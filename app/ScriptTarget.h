@@ -16,9 +16,9 @@ class ScriptTarget {
 public:
     virtual ~ScriptTarget() = default;
 
-    // Lets the game finish launching, once; later calls do nothing. The runner calls it before
-    // the first command that is not a store command (store commands seed what the start-up
-    // reads), and at the end of a script that holds nothing else.
+    // Lets the game finish launching. The runner calls it once: before the first command that is
+    // not a store command (store commands seed what the start-up reads), or at the end of a
+    // script that holds nothing else.
     virtual void launch() = 0;
     // Runs frames of one animation interval each. False when the program has to stop before they
     // all ran (the window was closed, the frame limit was reached).
