@@ -300,3 +300,17 @@ TEST_F(SalonTest, RemovedBubblesAndDropsTakeTheirEndlessActionsWithThem) {
     EXPECT_EQ(s->BubbleBatch->getChildrenCount(), 0u);
     for (auto& b : kept) EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
 }
+
+TEST_F(ShowerTest, ATurnedPageTakesTheDropsWithTheirEndlessDripAway) {
+    back->setVisible(false);
+    engine::scriptRandom32({1, 1, kHalf, 0, 0, kHalf, 0, kThreeQuarters});
+    showerOver(front->getPosition());
+    ASSERT_EQ(salon->WaterBatch->getChildrenCount(), 1u);
+    engine::RefPtr<engine::Node> drop(salon->WaterBatch->getChildren().front());
+    EXPECT_EQ(drop->getNumberOfRunningActions(), 2u);  // pulse and drip, both forever
+    game.touchUp(400, 700);
+    game.tap(718, 75);
+    EXPECT_EQ(salon->WaterBatch->getChildrenCount(), 0u);
+    EXPECT_EQ(drop->getParent(), nullptr);
+    EXPECT_EQ(drop->getNumberOfRunningActions(), 0u);
+}
