@@ -1,6 +1,7 @@
 #include "hairsalon/HairSalon.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -646,6 +647,7 @@ void HairSalon::onTouchesEnded(engine::Touch* touch, engine::Event*) {
 // Panel
 
 bool* HairSalon::ToolFlag(int tool) {
+    assert(tool >= kShampoo && tool <= kRazor && "tool numbers run from 1 (shampoo) to 12 (razor)");
     switch (tool) {
         case kShampoo: return &isShampoo;
         case kTowel: return &isTowel;
