@@ -17,4 +17,28 @@ constexpr const char* kNoArguments = "()V";
 // The resume notice after a language change.
 constexpr const char* kResumeMethod = "hostResumeCallback";
 
+// Every static host method the game may call, for hosts that offer them all.
+struct Method {
+    const char* className;
+    const char* name;
+    const char* signature;
+};
+constexpr Method kAllMethods[] = {
+    {kHostActivity, "showMore", kReturnsActivity},
+    {kHostActivity, "hideMore", kReturnsActivity},
+    {kHostActivity, "mainScreenTrue", kReturnsActivity},
+    {kHostActivity, "mainScreenFalse", kReturnsActivity},
+    {kHostActivity, "getInstance", kReturnsActivity},
+    {kHostActivity, "call_multilang", kTakesString},
+    {kHostBridge, "SaveImageAndroidJNI", kTakesString},
+    {kHostBridge, "SaveImageToGallery", kTakesString},
+    {kHostBridge, kResumeMethod, kNoArguments},
+    {kHostBridge, "taskbarRemoveCallback", kNoArguments},
+    {kEngineActivity, "showInterstitialAd", kNoArguments},
+    {kEngineGLView, "multitouchon", kNoArguments},
+    {kEngineGLView, "multitouchoff", kNoArguments},
+    {kAnalytics, "setTrackerWithTrackingId", kTakesString},
+    {kAnalytics, "sendScreen", kTakesString},
+};
+
 }  // namespace host

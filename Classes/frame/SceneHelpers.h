@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+
+namespace engine {
+class Label;
+class Node;
+class ParticleSystem;
+class SkeletonAnimation;
+class Sprite;
+}  // namespace engine
+class SpriteWithHue;
+
+// The scenes' shared building blocks. Every node made here belongs to the parent it is added to;
+// the returned pointer does not own and stays valid while the parent keeps the node. Scale
+// factors are read from the director's window size at each call.
+
+// A sprite from the picture, placed (unscaled position), scaled by POSX / POSY when the parent
+// is a layer, added at depth z. A missing picture shows the engine's placeholder.
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 position, int z);
+SpriteWithHue* createSpriteWithHue(engine::Node* parent, const std::string& file, engine::Vec2 position, int z);
+
+// Plays "Other button.mp3" once.
+void TapSound();
+// The press bounce: to 1.1 x the average scale and back in 0.2 s each, eased back-out; the inner
+// pair carries the action tag 555.
+void TapEffect(engine::Node* node);
+
+// A system-font label anchored at (0.5, 0.7), scaled by POSX / POSY whatever the parent, tagged,
+// coloured and added at depth 1.
+engine::Label* createLabelSystem(engine::Node* parent, const std::string& text, const std::string& font,
+                                 float x, float y, float size, engine::Color3B colour, int tag);
+
+engine::SkeletonAnimation* createSkeletonAnimation(engine::Node* parent, const char* jsonFile,
+                                                   const char* atlasFile, float scale, engine::Vec2 position,
+                                                   int z);
+engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engine::Vec2 position,
+                                    bool stopAtOnce, bool removeWhenFinished, int z);
+// Seconds of the first animation with exactly this name; 0 when none.
+float GetAnimationDuration(engine::SkeletonAnimation* skeleton, const char* name);
+
+// Shrinks the label's system font so its text fits the width (only the width counts); never
+// enlarges it. A label with no width (empty text) is left alone, and the font never drops below 1.
+void wrapText(engine::Label* label, engine::Size size);
