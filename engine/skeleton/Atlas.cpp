@@ -40,35 +40,58 @@ bool Atlas::parse(const std::string& text, std::string* error) {
         return false;
     };
 
-    std::istringstream in(text);
-    std::string raw;
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(text);
+        std::string raw;
+        while (std::getline(in, raw)) {
+            if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+            lines.push_back(raw);
+        }
+    }
+    auto isIndented = [](const std::string& raw) { return !raw.empty() && (raw[0] == ' ' || raw[0] == '\t'); };
+    // A page header line: "key: value" at the start of the line.
+    auto isPageLine = [&](std::size_t i) {
+        return !isIndented(lines[i]) && lines[i].find(':') != std::string::npos;
+    };
+
     int lineNumber = 0;
-    bool expectPage = true;
+    bool afterBlank = true;
     Region* region = nullptr;
-    while (std::getline(in, raw)) {
-        ++lineNumber;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lineNumber = static_cast<int>(i) + 1;
+        const std::string& raw = lines[i];
         const std::string line = trim(raw);
         if (line.empty()) {
-            expectPage = true;
+            afterBlank = true;
+            continue;
+        }
+        const bool indented = isIndented(raw);
+        const std::size_t colon = line.find(':');
+        const bool nameLine = colon == std::string::npos && !indented;
+        bool startsPage = pages_.empty();
+        if (!startsPage && afterBlank && nameLine) {
+            // A blank line may end a page or just sit between regions: a name followed by page
+            // header lines starts a page.
+            std::size_t next = i + 1;
+            while (next < lines.size() && trim(lines[next]).empty()) ++next;
+            startsPage = next < lines.size() && isPageLine(next);
+        }
+        afterBlank = false;
+        if (startsPage) {
+            if (!nameLine) return fail(lineNumber, "expected a page name");
+            pages_.push_back(Page{line, Size()});
             region = nullptr;
             continue;
         }
-        const bool indented = raw[0] == ' ' || raw[0] == '\t';
-        const std::size_t colon = line.find(':');
-        if (expectPage) {
-            if (colon != std::string::npos || indented) return fail(lineNumber, "expected a page name");
-            pages_.push_back(Page{line, Size()});
-            expectPage = false;
-            continue;
-        }
-        if (colon == std::string::npos) {
+        if (nameLine) {
             regions_.push_back(Region());
             region = &regions_.back();
             region->name = line;
             region->page = pages_.size() - 1;
             continue;
         }
+        if (colon == std::string::npos) return fail(lineNumber, "expected \"key: value\"");
         const std::string key = trim(line.substr(0, colon));
         const std::string value = trim(line.substr(colon + 1));
         if (!region) {

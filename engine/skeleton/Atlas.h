@@ -24,7 +24,8 @@ namespace engine {
 //     orig: w, h       picture's own size), orig and offset (a trimmed picture: the untrimmed
 //     offset: x, y     size, and where the kept part starts, from its bottom left), index
 //     index: -1        (read past)
-// A blank line ends a page; the next name line starts another. Unknown keys are read past.
+// Blank lines are skipped. After one, a name line followed by page lines ("key: value", not
+// indented) starts another page; otherwise it is the next region. Unknown keys are read past.
 //
 // Value type: copied freely; regions refer to pages by index.
 class Atlas {

@@ -23,10 +23,14 @@ Color4F lerp(const Color4F& a, const Color4F& b, float t) {
     return Color4F(lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t));
 }
 
-// The timeline's value at `time`; false before its first key.
+// The timeline's value at `time` (the first key's before it); false for an empty timeline.
 template <class T>
 bool sample(const std::vector<SkeletonData::Key<T>>& keys, float time, T& out) {
-    if (keys.empty() || time < keys.front().time) return false;
+    if (keys.empty()) return false;
+    if (time <= keys.front().time) {
+        out = keys.front().value;
+        return true;
+    }
     // The last key at or before the time.
     auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                  [](float t, const SkeletonData::Key<T>& k) { return t < k.time; });

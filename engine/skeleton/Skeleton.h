@@ -46,8 +46,8 @@ public:
     // Bones and slots to the base pose (world transforms not updated).
     void resetPose();
     // Sets the animation's values at `time` seconds (wrapped into the animation when it loops,
-    // held at its end when it does not) over the current pose. Before a timeline's first key the
-    // pose keeps what it has.
+    // held at its end when it does not) over the current pose. Before its first key a bone or
+    // colour timeline holds that key's value; an attachment timeline leaves the slot as it is.
     void apply(const SkeletonData::Animation& animation, double time, bool loop);
     void updateWorldTransforms();
 

@@ -36,7 +36,9 @@ namespace engine {
 // bone's setup rotation and interpolated as given (no wrapping to the short way round); a
 // translate key is added to the setup position; a scale key multiplies the setup scale; a colour
 // key replaces the slot's colour; an attachment key ("name": null hides the slot) holds until
-// the next. Keys are sorted by time when read. An animation lasts until its last key.
+// the next. Before its first key a bone or colour timeline holds that key's value, while an
+// attachment timeline switches nothing until its first key. Keys are sorted by time when read.
+// An animation lasts until its last key.
 //
 // `scale` multiplies every length read: bone and attachment positions, attachment sizes and
 // translate keys.

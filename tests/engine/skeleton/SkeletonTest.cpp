@@ -36,10 +36,12 @@ TEST(SkeletonTest, TimelinesPoseBonesAndSlotsAtAnyTime) {
         float armRotation, bodyX, bodyY, bodyScaleX, bodyScaleY, rootRotation, frontAlpha;
         const char* frontAttachment;  // "" when hidden
     };
-    // Wave over 1 s: arm 0 -> 90 on its setup 90; body +(10, 20) and x(2, 3); root stepped 0 -> 30;
-    // front from white to clear; front shows "red" from 0.25 s and nothing from 0.75 s.
+    // Wave over 1 s: arm 0 -> 90 on its setup 90; body +(2, 4) at 0.2 s to +(10, 20), and x(2, 3);
+    // root stepped 0 -> 30; front from white to clear; front shows "red" from 0.25 s and nothing
+    // from 0.75 s.
     const Case cases[] = {
-        {0.0, false, 90, 0, 0, 1, 1, 0, 1, "green"},   // the attachment key comes later: setup stands
+        // Before its first key the translation holds that key; the attachment keeps its setup.
+        {0.0, false, 90, 2, 4, 1, 1, 0, 1, "green"},
         {0.5, false, 135, 5, 10, 1.5f, 2, 0, 0.5f, "red"},
         {0.8, false, 162, 8, 16, 1.8f, 2.6f, 0, 0.2f, ""},
         {1.0, false, 180, 10, 20, 2, 3, 30, 0, ""},
