@@ -140,6 +140,7 @@ struct ParticleSystem::Impl {
     Config config;
     bool loaded = false;
     std::vector<Particle> particles;
+    std::vector<Quad> quads;  // kept between frames to spare the allocation
     RefPtr<Texture2D> texture;
     BlendFunc blend;
     Vec2 source;
@@ -358,8 +359,8 @@ void ParticleSystem::draw(Renderer* renderer, const AffineTransform& world) {
     if (!renderer || s.particles.empty()) return;
     const float opacity = getDisplayedOpacity() / 255.f;
     const Color3B tint = getDisplayedColor();
-    std::vector<Quad> quads;
-    quads.reserve(s.particles.size());
+    std::vector<Quad>& quads = s.quads;
+    quads.clear();
     for (const Particle& p : s.particles) {
         if (p.size <= 0.f) continue;
         const float a = clamp01(p.color.a) * opacity;
