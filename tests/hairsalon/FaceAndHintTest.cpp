@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/base/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/FileUtils.h"
 #include "hairsalon/HairSalon.h"
 #include "hairsalon/SalonTest.h"
 
@@ -150,4 +153,36 @@ TEST_F(SalonTest, ADragSwitchesTheHintOffUntilTheNextChoiceOnThePanel) {
     EXPECT_EQ(s->HintHand->getOpacity(), 0);
     game.seconds(6.0);
     EXPECT_GT(s->HintHand->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(SalonTest, TheHintsSparklesEndAndRemoveThemselves) {
+    HairSalon* s = enterSalon();
+    game.seconds(1.0);
+    ASSERT_EQ(sparkles(s).size(), 1u);
+    EXPECT_GT(sparkles(s)[0]->getParticleCount(), 0u);
+    game.seconds(3.5);  // 1.7 s after the second sparkle, before the next hint
+    EXPECT_TRUE(sparkles(s).empty()) << game.dumpTree(s);
+}
+
+TEST_F(SalonTest, ASparkleFileThatNeverStopsIsStoppedAfterAShortBurstAndRemoved) {
+    std::string endless;
+    ASSERT_TRUE(engine::FileUtils::getInstance().getContents("TapPartical.plist", endless));
+    const std::string finite = "<key>duration</key>\n\t<real>0.2</real>";
+    const std::size_t at = endless.find(finite);
+    ASSERT_NE(at, std::string::npos);
+    endless.replace(at, finite.size(), "<key>duration</key>\n\t<real>-1</real>");
+    const std::string dir = game.writablePath() + "/sparkle";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(engine::FileUtils::writeFileAtomically(dir + "/TapPartical.plist", endless));
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string packaged = files.getResourceRoot();
+    files.setResourceRoot(dir);
+    files.addSearchPath(packaged);
+
+    HairSalon* s = enterSalon();
+    game.seconds(1.0);
+    ASSERT_EQ(sparkles(s).size(), 1u);
+    EXPECT_LT(sparkles(s)[0]->getDuration(), 0.f);
+    game.seconds(3.5);
+    EXPECT_TRUE(sparkles(s).empty()) << game.dumpTree(s);
 }
