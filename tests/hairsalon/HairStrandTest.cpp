@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "frame/Globals.h"
 #include "hairsalon/HairSalon.h"
+#include "hairsalon/HairSalonViewConfig.h"
 #include "hairsalon/HairStrand.h"
 #include "hairsalon/SalonTest.h"
 
@@ -144,4 +145,15 @@ TEST_F(SalonTest, ATableOfMoreThanThreeHundredStrandsIsClampedWithALogLine) {
     pickTool(5);  // the comb
     game.drag(250, 700, 450, 650, 0.3);
     EXPECT_TRUE(s->isCombUsed);
+}
+
+TEST_F(SalonTest, AMissingLayoutTableGivesABaldSalonThatStillPlays) {
+    HairSalonViewConfig::Reload(game.writablePath() + "/no-such-table.plist");
+    HairSalon* s = enterSalon();
+    EXPECT_EQ(s->FrontHairCount, 0);
+    EXPECT_EQ(s->BackHairCount, 0);
+    EXPECT_TRUE(game.log().contains("no-such-table.plist"));
+    pickTool(6);
+    game.drag(300, 700, 500, 600, 0.3);
+    EXPECT_TRUE(s->isDryerUsed);
 }
