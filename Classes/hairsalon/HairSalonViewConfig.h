@@ -12,6 +12,9 @@ public:
     // The scene keeps per-strand storage for this many strands a layer.
     static constexpr int kMaxStrands = 300;
 
+    // Reads "HairSalonConfig.plist" through the engine's file lookup (start-up calls it once, before
+    // the "Resources" search path is added); a later call reads it again. A missing or broken file
+    // leaves an empty table (the file reader logs it): no strands and every position 0.
     static void Initialize();
     // (PosX * POSX, PosY * POSY) of a face-part entry such as "Character_Lips"; 0 for absent values.
     static engine::Vec2 PositionOfObject(const char* key);
