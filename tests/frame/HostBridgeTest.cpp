@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -107,6 +108,8 @@ struct OddBanner {
     float scale;
     const char* logged;
 };
+
+void PrintTo(const OddBanner& c, std::ostream* os) { *os << c.name; }
 
 class OddBannerTest : public GameTest, public ::testing::WithParamInterface<OddBanner> {};
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct Choice {
     int index;
     int expectedLanguage;  // LanguageID after the lookup, and the entry returned
 };
+
+// Names the case in test listings.
+void PrintTo(const Choice& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -145,6 +146,9 @@ struct PassCase {
     std::vector<std::string> flagsCleared;  // the text after "SpineDataFlag_", in order
 };
 
+// Names the case in test listings.
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+
 class HousekeepingPassTest : public GameTest, public ::testing::WithParamInterface<PassCase> {};
 
 // One pass clears the flag named by each number's string from 1000 up to the stored bound, every
@@ -197,6 +201,9 @@ struct ForegroundCase {
     bool keyAfter;
     std::size_t notices;
 };
+
+// Names the case in test listings.
+void PrintTo(const ForegroundCase& c, std::ostream* os) { *os << c.name; }
 
 class PauseResumeTest : public GameTest, public ::testing::WithParamInterface<ForegroundCase> {};
 
