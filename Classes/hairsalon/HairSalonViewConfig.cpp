@@ -14,8 +14,9 @@ namespace {
 
 // Owned here for the whole process.
 engine::Value* gTable = nullptr;
-// Whether the loaded table's too long layer was reported (once per load and layer).
-bool gReportedFront = false, gReportedBack = false;
+// The table whose too long layer was reported last: one line per loaded table and layer.
+const engine::Value* gReportedFront = nullptr;
+const engine::Value* gReportedBack = nullptr;
 
 const engine::Value& table() { return gTable ? *gTable : engine::Value::null(); }
 
@@ -33,15 +34,15 @@ engine::Vec2 strandRoot(const char* layer, int i) {
     return {number(entry["PosX"][key]) * POSX(), number(entry["PosY"][key]) * POSY()};
 }
 
-int strandCount(const char* layer, bool& reported) {
+int strandCount(const char* layer, const engine::Value*& reportedFor) {
     const engine::Value& posX = table()[layer]["PosX"];
     const std::size_t entries = posX.isDictionary() ? posX.size() : 0;
     int count = static_cast<int>(std::min<std::size_t>(entries, HairSalonViewConfig::kMaxStrands + 1));
     if (count > HairSalonViewConfig::kMaxStrands) {
-        if (!reported)
+        if (reportedFor != gTable)
             ENGINE_LOGW("HairSalonViewConfig", "HairSalonConfig.plist: %s holds %zu strands; using the first %d",
                         layer, entries, HairSalonViewConfig::kMaxStrands);
-        reported = true;
+        reportedFor = gTable;
         count = HairSalonViewConfig::kMaxStrands;
     }
     return count;
@@ -50,11 +51,14 @@ int strandCount(const char* layer, bool& reported) {
 }  // namespace
 
 void HairSalonViewConfig::Initialize() {
-    // Nothing keeps a reference into the table between queries, so a second load may replace
-    // the first.
-    delete gTable;
-    gReportedFront = gReportedBack = false;
+    if (gTable) return;
     gTable = new engine::Value(engine::PropertyList::load("HairSalonConfig.plist"));
+}
+
+void HairSalonViewConfig::Reload(const std::string& file) {
+    engine::Value* fresh = new engine::Value(engine::PropertyList::load(file));
+    delete gTable;
+    gTable = fresh;
 }
 
 engine::Vec2 HairSalonViewConfig::PositionOfObject(const char* key) {

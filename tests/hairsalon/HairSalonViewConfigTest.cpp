@@ -18,11 +18,11 @@ class LayoutTableTest : public GameTest {
 protected:
     void useTableIn(const std::string& dir) {
         engine::FileUtils::getInstance().setResourceRoot(dir);
-        HairSalonViewConfig::Initialize();
+        HairSalonViewConfig::Reload();
     }
     void TearDown() override {
         engine::FileUtils::getInstance().setResourceRoot(LUMETTA_DEFAULT_RESOURCES);
-        HairSalonViewConfig::Initialize();
+        HairSalonViewConfig::Reload();
     }
     void doubleWindow() {
         game.director().setDesignResolutionSize(1536, 2048, engine::ResolutionPolicy::ExactFit);
