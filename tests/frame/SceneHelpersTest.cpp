@@ -197,3 +197,43 @@ TEST_F(HelpersTest, SkeletonsAreScaledPlacedAndAddedAtTheirDepth) {
     EXPECT_EQ(figure->getPosition(), engine::Vec2(384, 200));
     EXPECT_EQ(figure->getReferenceCount(), 2u);  // the parent's reference and this frame's autorelease
 }
+
+// Durations of the figure's animations by exact name; letter case counts and unknown names give 0.
+TEST_F(HelpersTest, AnimationDurationIsLookedUpByExactName) {
+    engine::SkeletonAnimation* figure =
+        createSkeletonAnimation(layer_.get(), "Lumetta.json", "Lumetta.atlas", 1.0f, engine::Vec2(), 0);
+    ASSERT_NE(figure, nullptr);
+    const auto& animations = figure->getAnimations();
+    ASSERT_FALSE(animations.empty()) << "the packaged figure has animations";
+    for (const auto& a : animations) {
+        EXPECT_GT(a.duration, 0.f) << a.name;
+        EXPECT_EQ(GetAnimationDuration(figure, a.name.c_str()), a.duration) << a.name;
+    }
+    ASSERT_GT(GetAnimationDuration(figure, "Idle"), 0.f);
+    ASSERT_GT(GetAnimationDuration(figure, "Tap"), 0.f);
+    for (const char* other : {"idle", "IDLE", "tap", "Idle ", "Idl", "Missing", ""})
+        EXPECT_EQ(GetAnimationDuration(figure, other), 0.f) << '"' << other << '"';
+    EXPECT_EQ(GetAnimationDuration(figure, nullptr), 0.f);
+    EXPECT_EQ(GetAnimationDuration(nullptr, "Idle"), 0.f);
+}
+
+// A system that is not removed when finished stays in its parent after its emission ends; one
+// that is removed goes once its last particle has died.
+TEST_F(HelpersTest, ParticlesStayOrGoAfterTheirEmissionAsTheirFlagSays) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer_.get());
+    game.director().runWithScene(scene);
+    game.frames(1);
+    engine::ParticleSystem* stays =
+        AddParticle(layer_.get(), "eventPartical1.plist", engine::Vec2(300, 500), false, false, 1);
+    engine::ParticleSystem* goes =
+        AddParticle(layer_.get(), "eventPartical1.plist", engine::Vec2(300, 500), false, true, 1);
+    engine::RefPtr<engine::ParticleSystem> watch(goes);
+    EXPECT_TRUE(stays->isActive());
+    game.frames(2);
+    EXPECT_GT(stays->getParticleCount(), 0u);
+    game.seconds(3.0);  // emission of 0.15 s, particles of at most 1.3 s
+    EXPECT_FALSE(stays->isActive());
+    EXPECT_EQ(stays->getParent(), layer_.get());
+    EXPECT_EQ(goes->getParent(), nullptr);
+}
