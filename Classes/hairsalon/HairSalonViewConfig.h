@@ -14,6 +14,9 @@ public:
     // The scene keeps per-strand storage for this many strands a layer.
     static constexpr int kMaxStrands = 300;
 
+    // Reads "HairSalonConfig.plist" through the engine's file lookup once per process (start-up
+    // calls it before the "Resources" search path is added). A missing or broken file leaves an
+    // empty table (the file reader logs it): no strands and every position 0.
     static void Initialize();
     // Replaces the loaded table with the one read from `file` (a name found through the search
     // paths, or an absolute path), so tests and tools can swap layouts after start-up.
