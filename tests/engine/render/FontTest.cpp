@@ -9,7 +9,7 @@
 #include "engine/render/FontResolver.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/storage/FileUtils.h"
-#include "support/TempDir.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 
@@ -36,8 +36,8 @@ protected:
         TextRasterizer::getInstance().clearCache();
     }
 
-    TempDir resources_;
-    TempDir fonts_;
+    testsupport::ScratchDir resources_;
+    testsupport::ScratchDir fonts_;
     std::vector<std::string> savedPaths_;
     std::vector<std::string> savedFontDirs_;
 };

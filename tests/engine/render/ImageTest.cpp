@@ -10,7 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
-#include "support/TempDir.h"
+#include "support/ScratchDir.h"
 
 using engine::Color4B;
 using engine::Image;
@@ -76,7 +76,7 @@ TEST(ImageTest, DecodesRowsTopFirstAndPremultipliesOnRequest) {
 }
 
 TEST(ImageTest, DecodesJpegAndReportsWhyAFileCannotBeRead) {
-    TempDir dir;
+    testsupport::ScratchDir dir;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 24, SDL_PIXELFORMAT_RGB24);
     ASSERT_NE(surface, nullptr);
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 255));
@@ -107,7 +107,7 @@ TEST(ImageTest, DecodesJpegAndReportsWhyAFileCannotBeRead) {
 }
 
 TEST(ImageTest, SavesRgbPngWithoutAlphaTopRowFirst) {
-    TempDir dir;
+    testsupport::ScratchDir dir;
     std::string path = dir.file("Image_Save.png");
     ASSERT_TRUE(twoRowPicture().saveToFile(path, false));
 
@@ -125,7 +125,7 @@ TEST(ImageTest, SavesRgbPngWithoutAlphaTopRowFirst) {
 }
 
 TEST(ImageTest, SavesRgbaPngWithStraightAlpha) {
-    TempDir dir;
+    testsupport::ScratchDir dir;
     std::string path = dir.file("with_alpha.png");
     ASSERT_TRUE(twoRowPicture().saveToFile(path, true));
     EXPECT_EQ(pngHeader(readBytes(path)).colourType, 6);  // truecolour with alpha
@@ -136,7 +136,7 @@ TEST(ImageTest, SavesRgbaPngWithStraightAlpha) {
 }
 
 TEST(ImageTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
-    TempDir dir;
+    testsupport::ScratchDir dir;
     std::string path = dir.file("photo.png");
     ASSERT_TRUE(Image(8, 8, Color4B(255, 0, 0, 255)).saveToFile(path, false));
     ASSERT_TRUE(Image(5, 3, Color4B(0, 255, 0, 255)).saveToFile(path, false));
@@ -154,7 +154,7 @@ TEST(ImageTest, SaveReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
 }
 
 TEST(ImageTest, SaveReportsFailureWithALineNamingThePath) {
-    TempDir dir;
+    testsupport::ScratchDir dir;
     std::ofstream(dir.file("plain_file")) << "x";
     const std::string paths[] = {
         dir.file("no_such_dir/out.png"),

@@ -9,7 +9,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
-#include "support/TempDir.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 
@@ -35,7 +35,7 @@ protected:
         for (std::size_t i = 1; i < savedPaths_.size(); ++i) files.addSearchPath(savedPaths_[i]);
     }
 
-    TempDir dir_;
+    testsupport::ScratchDir dir_;
     std::vector<std::string> savedPaths_;
 };
 
