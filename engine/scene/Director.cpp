@@ -9,6 +9,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TransitionScene.h"
@@ -245,8 +246,12 @@ void Director::drawScene() {
     // 5. Drawing, then the frame's autoreleased objects go.
     if (d.drawHook) {
         d.drawHook(d.running.get());
-    } else if (d.renderer && d.running) {
-        d.running->visit(d.renderer, AffineTransform::identity());
+    } else if (d.renderer) {
+        // A whole frame: cleared, the scene queued, everything drawn, so the frame can be read
+        // back (Renderer::readPixels) or shown right after.
+        d.renderer->beginFrame();
+        if (d.running) d.running->visit(d.renderer, AffineTransform::identity());
+        d.renderer->endFrame();
     }
     ++d.totalFrames;
     AutoreleasePool::current().drain();

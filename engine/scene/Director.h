@@ -101,12 +101,14 @@ public:
     // frame. The only lock in the system.
     void performInEngineThread(std::function<void()> function);
 
-    // Drawing target; null in logic-only runs (nothing is drawn, everything else runs). Without
-    // a draw hook, step 5 visits the running scene into it with the identity transform.
     // The window's view (retained); null until the platform layer or the game makes one.
     void setOpenGLView(GLView* view);
     GLView* getOpenGLView() const;
 
+    // Drawing target; null in logic-only runs (nothing is drawn, everything else runs). Without
+    // a draw hook, step 5 draws a whole frame into it: beginFrame (clear), the running scene
+    // visited with the identity transform, endFrame (everything queued drawn), so the frame
+    // can be read back with Renderer::readPixels until the next one. Not owned.
     void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const;
 

@@ -1,13 +1,19 @@
-// Stand-in until the ui layer's menu lands.
 #include "engine/ui/Menu.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
+
 Menu* Menu::create() { return create({}); }
+
 Menu* Menu::create(std::initializer_list<MenuItemImage*> items) {
     auto* menu = new Menu();
     if (!menu->initWithItems(items)) {
@@ -16,62 +22,138 @@ Menu* Menu::create(std::initializer_list<MenuItemImage*> items) {
     }
     return autoreleased(menu);
 }
+
 bool Menu::initWithItems(std::initializer_list<MenuItemImage*> items) {
     if (!Layer::init()) return false;
     setCascadeOpacityEnabled(true);
-    for (MenuItemImage* item : items)
-        if (item) addItem(item);
+    setCascadeColorEnabled(true);
+    for (MenuItemImage* item : items) addItem(item);
+
+    listener_ = EventListenerTouchOneByOne::create();
+    listener_->retain();
+    listener_->setSwallowTouches(true);
+    listener_->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
+    listener_->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
+    listener_->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(touch); };
+    listener_->onTouchCancelled = [this](Touch* touch, Event*) { onTouchCancelled(touch); };
     return true;
 }
-void Menu::addItem(MenuItemImage* item) { addChild(item); }
-void Menu::alignItemsVertically(float) {}
-void Menu::alignItemsHorizontally(float) {}
-static bool visibleChain(const Node* node) {
-    for (; node; node = node->getParent())
+
+Menu::~Menu() {
+    if (listener_) {
+        Director::getInstance().getEventDispatcher().removeEventListener(listener_);
+        listener_->release();
+    }
+}
+
+void Menu::addItem(MenuItemImage* item) {
+    if (!item) {
+        ENGINE_LOGE("Menu", "addItem: the item is null; create it first");
+        return;
+    }
+    addChild(item);
+}
+
+void Menu::setEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    if (!enabled_) dropPressed();
+}
+
+void Menu::onEnter() {
+    Layer::onEnter();
+    if (listener_ && !listener_->isRegistered())
+        Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+}
+
+void Menu::onExit() {
+    dropPressed();
+    Layer::onExit();
+}
+
+void Menu::dropPressed() {
+    if (pressed_) pressed_->unselected();
+    pressed_ = RefPtr<MenuItemImage>();
+    touchId_ = -1;
+}
+
+bool Menu::isShown() const {
+    for (const Node* node = this; node; node = node->getParent())
         if (!node->isVisible()) return false;
     return true;
 }
+
+bool Menu::takes(const MenuItemImage* item, const Vec2& worldPoint) const {
+    return item->getParent() == this && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint);
+}
+
 MenuItemImage* Menu::itemForTouch(const Vec2& worldPoint) const {
-    const auto& children = getChildren();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        auto* item = dynamic_cast<MenuItemImage*>(*it);
-        if (!item || !item->isVisible() || !item->isEnabled()) continue;
-        if (item->rect().containsPoint(convertToNodeSpace(worldPoint))) return item;
+    // Front first: the reverse of the drawing order (z, then arrival).
+    std::vector<Node*> children = getChildren();
+    std::stable_sort(children.begin(), children.end(), [](const Node* a, const Node* b) {
+        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() > b->getLocalZOrder();
+        return a->getOrderOfArrival() > b->getOrderOfArrival();
+    });
+    for (Node* child : children) {
+        auto* item = dynamic_cast<MenuItemImage*>(child);
+        if (item && takes(item, worldPoint)) return item;
     }
     return nullptr;
 }
-void Menu::onEnter() {
-    Layer::onEnter();
-    if (listener_) return;
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* t, Event*) {
-        if (!enabled_ || !visibleChain(this)) return false;
-        selectedItem_ = itemForTouch(t->getLocation());
-        if (!selectedItem_) return false;
-        selectedItem_->selected();
-        return true;
-    };
-    listener_->onTouchMoved = [this](Touch* t, Event*) {
-        MenuItemImage* now = itemForTouch(t->getLocation());
-        if (now == selectedItem_) return;
-        if (selectedItem_) selectedItem_->unselected();
-        selectedItem_ = now;
-        if (selectedItem_) selectedItem_->selected();
-    };
-    listener_->onTouchEnded = [this](Touch*, Event*) {
-        if (!selectedItem_) return;
-        RefPtr<Node> keep(this);
-        MenuItemImage* item = selectedItem_;
-        selectedItem_ = nullptr;
-        item->unselected();
-        item->activate();
-    };
-    listener_->onTouchCancelled = [this](Touch*, Event*) {
-        if (selectedItem_) selectedItem_->unselected();
-        selectedItem_ = nullptr;
-    };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+
+bool Menu::onTouchBegan(Touch* touch) {
+    if (pressed_ || !enabled_ || !isShown()) return false;
+    MenuItemImage* item = itemForTouch(touch->getLocation());
+    if (!item) return false;
+    pressed_ = RefPtr<MenuItemImage>(item);
+    touchId_ = touch->getID();
+    item->selected();
+    return true;
 }
-void Menu::onExit() { Layer::onExit(); }
+
+void Menu::onTouchMoved(Touch* touch) {
+    if (!pressed_ || touch->getID() != touchId_) return;
+    if (takes(pressed_.get(), touch->getLocation())) pressed_->selected();
+    else pressed_->unselected();
+}
+
+void Menu::onTouchEnded(Touch* touch) {
+    if (!pressed_ || touch->getID() != touchId_) return;
+    RefPtr<MenuItemImage> item = pressed_;
+    RefPtr<Menu> keep(this);
+    pressed_ = RefPtr<MenuItemImage>();
+    touchId_ = -1;
+    item->unselected();
+    if (enabled_ && takes(item.get(), touch->getLocation())) item->activate();
+}
+
+void Menu::onTouchCancelled(Touch* touch) {
+    if (!pressed_ || touch->getID() != touchId_) return;
+    dropPressed();
+}
+
+void Menu::alignItemsVertically(float padding) {
+    const auto& items = getChildren();
+    float height = items.empty() ? 0.f : -padding;
+    for (const Node* item : items) height += item->getContentSize().height * std::fabs(item->getScaleY()) + padding;
+    float top = height * 0.5f;
+    for (Node* item : items) {
+        const float h = item->getContentSize().height * std::fabs(item->getScaleY());
+        item->setPosition(0.f, top - h * 0.5f);
+        top -= h + padding;
+    }
+}
+
+void Menu::alignItemsHorizontally(float padding) {
+    const auto& items = getChildren();
+    float width = items.empty() ? 0.f : -padding;
+    for (const Node* item : items) width += item->getContentSize().width * std::fabs(item->getScaleX()) + padding;
+    float left = -width * 0.5f;
+    for (Node* item : items) {
+        const float w = item->getContentSize().width * std::fabs(item->getScaleX());
+        item->setPosition(left + w * 0.5f, 0.f);
+        left += w + padding;
+    }
+}
+
 }  // namespace engine

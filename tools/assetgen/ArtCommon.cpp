@@ -133,7 +133,7 @@ void flag(Canvas& c, const Item& item) {
     double vh = squeezeView(c, item.row->number("squeeze", 1));
     cairo_t* cr = c.cr();
     const std::string lang = item.row->param("lang");
-    const double w = c.width(), fx = 10, fy = 8, fw = w - 20, fh = vh * 0.66;
+    const double w = c.width(), fx = 10, fy = 8, fw = w - 20, fh = vh * 0.58;
     softShadow(c, [&](cairo_t* k) { pathRoundRect(k, 6, 6, w - 12, vh - 12, 16); }, Rgb{0, 0, 0, 0.3}, 6, 0, 3);
     pathRoundRect(cr, 4, 4, w - 8, vh - 8, 16);
     fillOutline(cr, white, outline, 3);
@@ -225,9 +225,9 @@ void flag(Canvas& c, const Item& item) {
     pathRoundRect(cr, fx, fy, fw, fh, 10);
     strokeWith(cr, outline.alpha(0.6), 2);
     TextStyle st;
-    st.font = "Comic Neue Bold 26";
+    st.font = "Comic Neue Bold 24";
     st.fill = outline;
-    drawText(cr, item.row->param("label"), w / 2, fy + fh + (vh - fy - fh - 4) / 2, st, w - 24);
+    drawText(cr, item.row->param("label"), w / 2, fy + fh + (vh - fy - fh - 4) / 2, st, w - 28);
 }
 
 // The title: the game's name in round letters and a subtitle in the picture's language.
@@ -248,7 +248,6 @@ void title(Canvas& c, const Item& item) {
     name.fill = pink;
     name.outline = white;
     name.outlineWidth = 9;
-    softShadow(c, [&](cairo_t* k) { pathRoundRect(k, w * 0.1, vh * 0.1, w * 0.8, vh * 0.46, 40); }, Rgb{0.35, 0.1, 0.4, 0.35}, 14, 0, 4);
     drawText(cr, "Lumetta", w / 2, vh * 0.33, name, w * 0.9);
     TextStyle inner = name;
     inner.outline = outline;

@@ -196,7 +196,7 @@ void squint(Canvas& c, const Item& item) {
         cairo_line_to(cr, ex + side * 60, kEyeY + 60);
         cairo_line_to(cr, ex - side * 60, kEyeY + 60);
         cairo_close_path(cr);
-        fillVertical(cr, kEyeY + 40, p.skin, kEyeY, p.skinShade);
+        fillVertical(cr, kEyeY + 40, p.skin.lighter(0.1), kEyeY, p.skin.mix(p.skinShade, 0.5));
         cairo_restore(cr);
     }
     lashLines(cr, closed);
@@ -209,7 +209,7 @@ void eyeLid(Canvas& c, const Item& item) {
     const bool closed = item.row->param("state") == "closed";
     if (closed) {
         bothOpenings(cr, 3.5);
-        fillVertical(cr, kEyeY + kEyeUp, p.skin, kEyeY - kEyeDown, p.skinShade);
+        fillVertical(cr, kEyeY + kEyeUp, p.skin.lighter(0.1), kEyeY - kEyeDown, p.skin.mix(p.skinShade, 0.45));
         for (int side = -1; side <= 1; side += 2) {
             const double ex = side < 0 ? kEyeLeftX : kEyeRightX;
             cairo_new_path(cr);
@@ -336,9 +336,9 @@ void strand(Canvas& c, const Item& item) {
     const double W = c.width(), H = c.height();
     const double rootY = H * 0.97, tipY = 4, cx = W / 2;
     const int n = 240;
-    double amplitude = 0, cycles = 0, phase = frame == 2 ? M_PI / 2 : 0, width = 21;
-    if (style == "soft") { amplitude = 6.5; cycles = 2.3; width = 21; }
-    else if (style == "curl") { amplitude = 10.5; cycles = 6.5; width = 22; }
+    double amplitude = 0, cycles = 0, phase = frame == 2 ? M_PI / 2 : 0, width = 26;
+    if (style == "soft") { amplitude = 5.5; cycles = 2.3; width = 26; }
+    else if (style == "curl") { amplitude = 8.5; cycles = 5.5; width = 22; }
     auto centre = [&](double t) {
         double bend = 0;
         if (style == "straight") bend = frame == 2 ? 6 * std::sin(M_PI * t) * t : 1.5 * std::sin(M_PI * t);
@@ -346,7 +346,8 @@ void strand(Canvas& c, const Item& item) {
                     (frame == 2 ? 3 * t : 0);
         return cx + bend * std::min(1.0, t * 8);
     };
-    auto half = [&](double t) { return width / 2 * (1 - std::pow(t, 2.4) * 0.92) * (t < 0.02 ? 0.8 + t * 10 : 1); };
+    const double taper = style == "curl" ? 0.55 : 0.8;
+    auto half = [&](double t) { return width / 2 * (1 - std::pow(t, 2.6) * taper) * (t < 0.02 ? 0.8 + t * 10 : 1); };
     std::vector<double> lx(n + 1), rx(n + 1), ys(n + 1);
     for (int i = 0; i <= n; ++i) {
         double t = static_cast<double>(i) / n;

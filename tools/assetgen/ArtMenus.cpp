@@ -91,8 +91,10 @@ void splashArt(Canvas& c, const Item& item) {
     name.outline = outline;
     name.outlineWidth = 4;
     drawText(cr, "Lumetta", w / 2, titleY, name, w * 0.8);
-    const double r = portrait ? 62 : 52;
-    const double baseY = portrait ? h * 0.56 : h * 0.5;
+    // The princesses stand above the play button (at 236 from the bottom in portrait, 203 in
+    // landscape), with their feet on the hill.
+    const double r = portrait ? 60 : 46;
+    const double baseY = portrait ? h * 0.43 : h * 0.38;
     for (int n = 1; n <= 3; ++n) {
         const double dx = (n == 1 ? 0 : (n == 2 ? -1 : 1)) * (portrait ? 220 : 300);
         cairo_save(cr);
@@ -421,8 +423,9 @@ void treeShape(cairo_t* cr, double cx, double base, double s, int kind) {
     const double blobs[5][3] = {{0, -1.05, 0.42}, {-0.33, -0.8, 0.32}, {0.33, -0.8, 0.32}, {-0.2, -1.3, 0.28}, {0.22, -1.28, 0.28}};
     cairo_new_path(cr);
     for (auto& b : blobs) pathEllipse(cr, cx + b[0] * s, base + b[1] * s, b[2] * s, b[2] * s);
-    fillVertical(cr, base - 1.6 * s, leaf.lighter(0.2), base - 0.5 * s, leafDark, true);
-    strokeWith(cr, outline, 2.5);
+    // Outline first, then the fill over it: only the crown's outer edge keeps a line.
+    strokeWith(cr, outline, 5, true);
+    fillVertical(cr, base - 1.6 * s, leaf.lighter(0.2), base - 0.5 * s, leafDark);
     for (int i = 0; i < 5; ++i) {
         pathEllipse(cr, cx + (i - 2) * 0.16 * s, base - (0.9 + 0.12 * (i % 2)) * s, 0.05 * s, 0.05 * s);
         setColour(cr, kind == 3 ? white : Rgb::hex("ff5d7a"));
@@ -438,10 +441,12 @@ void mapTree(Canvas& c, const Item& item) {
 void mapTreeRow(Canvas& c, const Item& item) {
     double vh = squeezeView(c, squeezeOf(item));
     cairo_t* cr = c.cr();
-    for (int i = 0; i < 9; ++i) {
-        double x = 20 + i * 92, s = 70 + (i % 3) * 18;
-        if (i == 4) continue;  // a gap where the path runs
-        treeShape(cr, x, vh - 6 - (i % 2) * 14, s, 1 + (i % 3));
+    // The row is drawn over the activity icons, so it leaves gaps where the spa (x 214) and
+    // the hair salon (x 608) stand, and keeps low.
+    const double xs[7] = {22, 84, 330, 396, 462, 718, 764};
+    for (int i = 0; i < 7; ++i) {
+        double s = 62 + (i % 3) * 12;
+        treeShape(cr, xs[i], vh - 6 - (i % 2) * 10, s, 1 + (i % 3));
     }
 }
 
@@ -587,8 +592,8 @@ void mapCloud(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     const double w = c.width();
     cloudShape(cr, w / 2, vh / 2 + 6, w * 0.36);
-    fillVertical(cr, 0, white, vh, Rgb::hex("e3f1ff"), true);
-    strokeWith(cr, Rgb::hex("a9cbe8"), 3);
+    strokeWith(cr, Rgb::hex("a9cbe8"), 6, true);
+    fillVertical(cr, 0, white, vh, Rgb::hex("e3f1ff"));
 }
 
 const Registrar r1("splash.art", splashArt);

@@ -214,15 +214,18 @@ HairLayout build() {
         B[i].length = 1.0;
         B[i].rotation = i <= 20 ? lerp(173.044067, 162.897171, (i - 14) / 6.0) : lerp(162.3, 156.0, (i - 21) / 16.0);
     }
+    // The lower layers start behind the cheeks, so that they fall over the shoulders.
     for (int j = 0; j < 15; ++j) {
         int i = 38 + j;
-        backAt(i, 8 - j * 3.0);
+        B[i].x = 500 + j * 1.0;
+        B[i].y = 640 - j * 6.0;
         B[i].rotation = lerp(154.746124, 145.06604, j / 14.0);
         B[i].length = i <= 50 ? lerp(0.911357, 0.468144, j / 12.0) : (i == 51 ? 0.484765 : 0.501385);
     }
     for (int j = 0; j < 12; ++j) {
         int i = 54 + j;
-        backAt(i, 168 + j * (46.0 / 11));
+        B[i].x = 268 - j * 1.2;
+        B[i].y = 640 - j * 7.5;
         B[i].rotation = -135.000031 + (i - 57) * 0.928923;
         B[i].length = lerp(0.952909, 0.465374, j / 11.0);
     }

@@ -301,7 +301,7 @@ bool levelMap(const std::string& res, const std::string& out) {
     return c.save(out + "/level_map.png");
 }
 
-bool hairSalon(const std::string& res, const std::string& out, int who) {
+bool hairSalon(const std::string& res, const std::string& out, int who, int forceStyle = 0) {
     Compositor c(res);
     const HairLayout& hair = hairLayout();
     const int colours[3][3] = {{112, 64, 51}, {184, 134, 111}, {30, 30, 30}};
@@ -311,7 +311,7 @@ bool hairSalon(const std::string& res, const std::string& out, int who) {
     };
     c.add(at("HV_Background.png", 384, 512, 0));
     for (const Strand& s : hair.back) {
-        Sprite b = at(styleFile(s.style), s.x, s.y, 0);
+        Sprite b = at(styleFile(forceStyle ? forceStyle : s.style), s.x, s.y, 0);
         b.ay = 0.04;
         b.sy = s.length;
         b.rotation = s.rotation;
@@ -333,7 +333,7 @@ bool hairSalon(const std::string& res, const std::string& out, int who) {
     c.draw();
     for (size_t i = 0; i < hair.front.size(); ++i) {
         const Strand& s = hair.front[i];
-        Sprite f = at(styleFile(s.style), s.x, s.y, 2);
+        Sprite f = at(styleFile(forceStyle ? forceStyle : s.style), s.x, s.y, 2);
         double d = std::hypot(s.x - 283, s.y - 1003);
         if (1800 - d >= 1) f.z = static_cast<int>(1800 - d);
         f.ay = 0.05;
@@ -370,7 +370,7 @@ bool hairSalon(const std::string& res, const std::string& out, int who) {
     hint.rotation = 20;
     c.add(hint);
     c.draw();
-    return c.save(out + "/hair_salon_" + n + ".png");
+    return c.save(out + "/hair_salon_" + n + (forceStyle ? "_style" + std::to_string(forceStyle) : "") + ".png");
 }
 
 bool hairSalonPage(const std::string& res, const std::string& out, int page) {
@@ -470,6 +470,108 @@ bool languages(const std::string& res, const std::string& out) {
     return c.save(out + "/language_chooser.png");
 }
 
+// The face with other expression pictures, to judge them: the whole salon screen, with the
+// given eyebrow, lips, eyelash and eyelid pictures (the character's number is appended).
+bool salonFace(const std::string& res, const std::string& out, int who, const std::string& brow,
+               const std::string& lips, const std::string& lash, const std::string& lid) {
+    Compositor c(res);
+    const HairLayout& hair = hairLayout();
+    const int colours[3][3] = {{112, 64, 51}, {184, 134, 111}, {30, 30, 30}};
+    const Tint hairTint{colours[who - 1][0], colours[who - 1][1], colours[who - 1][2]};
+    const std::string n = std::to_string(who);
+    c.add(at("HV_Background.png", 384, 512, 0));
+    for (const Strand& s : hair.back) {
+        Sprite b = at(s.style == 3 ? "HV_Soft_Curl_Hair_1.png" : "HV_Straight_Hair_1.png", s.x, s.y, 0);
+        b.ay = 0.04; b.sy = s.length; b.rotation = s.rotation; b.tint = hairTint;
+        c.add(b);
+    }
+    c.draw();
+    const std::string files[8] = {"HV_Character_EyeWhitePart", "HV_Character_EyeLance", "HV_Character_EyeLance",
+                                  "HV_Character_Body", brow, lips, lash, lid};
+    for (int i = 0; i < 8; ++i) {
+        const auto& part = salon::faceParts()[i];
+        std::string file = files[i] + n + ".png";
+        if (i >= 4 && files[i].find("%d") != std::string::npos) {
+            file = files[i];
+            file.replace(file.find("%d"), 2, n);
+        }
+        if (files[i].empty()) continue;
+        Sprite p = at(file, part.x, part.y, 1, salon::kLayerSqueeze);
+        if (part.key == "Character_EyeLance2") p.sx = -1;
+        p.sy = part.partSqueeze;
+        c.add(p);
+    }
+    c.draw();
+    for (size_t i = 0; i < hair.front.size(); ++i) {
+        const Strand& s = hair.front[i];
+        Sprite f = at("HV_Straight_Hair_1.png", s.x, s.y, 2);
+        double d = std::hypot(s.x - 283, s.y - 1003);
+        if (1800 - d >= 1) f.z = static_cast<int>(1800 - d);
+        f.ay = 0.05; f.sy = s.length; f.rotation = s.rotation; f.tint = hairTint;
+        c.add(f);
+    }
+    c.draw();
+    return c.save(out);
+}
+
+bool faceSheet(const std::string& res, const std::string& dir) {
+    struct V { int who; const char *brow, *lips, *lash, *lid; };
+    const V v[4] = {{1, "HV_Eyebrow_Happy", "HV_Lips_Happy", "HV_Character_eyelash", "HV_Character_openEye"},
+                    {2, "HV_Eyebrow_Angry", "HV_Lips_Angry", "HV_Character_eyelash", "HV_Character_openEye"},
+                    {3, "HV_Eyebrow_Sad", "HV_Lips_Angry", "", "HV_Character_closeEye"},
+                    {1, "Blow_%d1.png", "Lips_Blow_%d2.png", "salon_eyeani_3", "HV_Character_openEye"}};
+    Canvas sheetCanvas(4 * 384, 460);
+    for (int k = 0; k < 4; ++k) {
+        std::string f = dir + "/face_" + std::to_string(k) + ".png";
+        if (!salonFace(res, f, v[k].who, v[k].brow, v[k].lips, v[k].lash, v[k].lid)) return false;
+        cairo_surface_t* s = loadPng(f);
+        cairo_save(sheetCanvas.cr());
+        cairo_rectangle(sheetCanvas.cr(), k * 384.0, 0, 384, 460);
+        cairo_clip(sheetCanvas.cr());
+        cairo_translate(sheetCanvas.cr(), k * 384.0, 0);
+        cairo_scale(sheetCanvas.cr(), 384.0 / 448, 384.0 / 448);
+        cairo_set_source_surface(sheetCanvas.cr(), s, -160, -180);
+        cairo_paint(sheetCanvas.cr());
+        cairo_restore(sheetCanvas.cr());
+        cairo_surface_destroy(s);
+    }
+    return sheetCanvas.savePng(dir + "/sheet_faces.png");
+}
+
+// The small pictures that no screen shows at rest, on a grid with their names.
+bool itemSheet(const std::string& res, const std::string& dir) {
+    const char* files[] = {"HV_Straight_Hair_1.png", "HV_Straight_Hair_2.png", "HV_Curl_Hair_1.png", "HV_Curl_Hair_2.png",
+                           "HV_Soft_Curl_Hair_1.png", "HV_Soft_Curl_Hair_2.png", "HV_ShampooHand.png", "HV_Towel_On_Face.png",
+                           "SV_Panel_Shower_Use.png", "HV_ShampooBubble.png", "HV_sprywater.png", "HV_HairParticleImage.png",
+                           "HV_Color_Bottle_Part1.png", "HV_Color_Bottle_Part2.png", "Loading_Loading.png", "PopUp_Close.png",
+                           "Particle_Star.png", "Particle_Glow.png", "Particle_Drop.png", "Particle_Puff.png",
+                           "Particle_Confetti.png", "HV_Black_Dot.png", "HV_Panel_Tool_Shadow1.png", "cs_name_panel.png"};
+    Canvas c(1200, 900);
+    cairo_t* cr = c.cr();
+    cairo_set_source_rgb(cr, 0.55, 0.5, 0.6);
+    cairo_paint(cr);
+    int i = 0;
+    for (const char* f : files) {
+        cairo_surface_t* s = loadPng(res + "/" + f);
+        if (!s) return false;
+        const double cw = 200, ch = 300, x = (i % 6) * cw, y = (i / 6) * (ch * 0.75);
+        const double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        const double k = std::min({1.0, (cw - 10) / w, (ch * 0.75 - 30) / h});
+        cairo_save(cr);
+        cairo_translate(cr, x + (cw - w * k) / 2, y + 4);
+        cairo_scale(cr, k, k);
+        cairo_set_source_surface(cr, s, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        TextStyle st;
+        st.font = "DejaVu Sans 11px";
+        drawText(cr, f, x + cw / 2, y + ch * 0.75 - 12, st, cw - 6);
+        cairo_surface_destroy(s);
+        ++i;
+    }
+    return c.savePng(dir + "/sheet_items.png");
+}
+
 // Four previews side by side at half size, for a quick look at several screens at once.
 bool sheet(const std::string& dir, const std::vector<std::string>& names, const std::string& out) {
     Canvas c(768 * 2, 512);
@@ -493,10 +595,14 @@ bool makePreviews(const std::string& resources, const std::string& dir) {
     bool ok = mainMenu(resources, dir) && mainMenuOpenPanel(resources, dir) && levelMap(resources, dir) &&
               characterChoice(resources, dir) && splash(resources, dir) && languages(resources, dir);
     for (int who = 1; who <= 3; ++who) ok = hairSalon(resources, dir, who) && ok;
+    ok = hairSalon(resources, dir, 1, 2) && hairSalon(resources, dir, 3, 3) && ok;
     for (int page = 2; page <= 5; ++page) ok = hairSalonPage(resources, dir, page) && ok;
     ok = ok && sheet(dir, {"splash", "character_choice", "language_chooser", "main_menu_settings"}, "sheet_menus");
     ok = ok && sheet(dir, {"hair_salon_page2", "hair_salon_page3", "hair_salon_page4", "hair_salon_page5"}, "sheet_pages");
     ok = ok && sheet(dir, {"hair_salon_1", "hair_salon_2", "hair_salon_3", "level_map"}, "sheet_salon");
+    ok = ok && sheet(dir, {"hair_salon_1_style2", "hair_salon_3_style3", "main_menu", "character_choice"}, "sheet_styles");
+    ok = ok && faceSheet(resources, dir);
+    ok = ok && itemSheet(resources, dir);
     return ok;
 }
 

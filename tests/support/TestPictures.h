@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/render/Image.h"
+#include "engine/storage/FileUtils.h"
+
+namespace lumetta::test {
+
+// Writes a PNG of one straight colour into the writable directory (with alpha, so a
+// half-transparent colour stays so) and returns its absolute path, for tests that need pictures
+// of known sizes without depending on the packaged ones.
+inline std::string writePicture(const std::string& name, int width, int height, engine::Color4B color) {
+    const std::string path = engine::FileUtils::getInstance().getWritablePath() + name;
+    EXPECT_TRUE(engine::Image(width, height, color).saveToFile(path, true)) << path;
+    return path;
+}
+
+}  // namespace lumetta::test
