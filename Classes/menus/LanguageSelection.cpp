@@ -1,5 +1,6 @@
 #include "menus/LanguageSelection.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
@@ -121,7 +122,9 @@ bool LanguageSelection::init() {
 
     // The eleven flags, one menu each.
     for (int i = 0; i < 11; ++i) {
-        flagItem[i] = makeItem("Language_" + std::to_string(i) + ".png", i);
+        char picture[32];
+        std::snprintf(picture, sizeof picture, "Language_%d.png", i);
+        flagItem[i] = makeItem(picture, i);
         flagItem[i]->setScale(0.6f * average);
         flagMenu[i] = engine::Menu::create({flagItem[i]});
         addChild(flagMenu[i], 0);

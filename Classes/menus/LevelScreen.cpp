@@ -1,5 +1,7 @@
 #include "menus/LevelScreen.h"
 
+#include <cstdio>
+
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -140,7 +142,9 @@ bool LevelScreen::init() {
     for (int i = 1; i <= 5; ++i) {
         activityIcon[i] = createSprite(this, activityIconFile[i], activityPosition[i], 2);
         activityIcon[i]->setScale(px, py);
-        activityBoard[i] = createSprite(this, "LS_board_" + std::to_string(i) + ".png", Vec2(100000, 100000), 5);
+        char boardPicture[32];
+        std::snprintf(boardPicture, sizeof boardPicture, "LS_board_%d.png", i);
+        activityBoard[i] = createSprite(this, boardPicture, Vec2(100000, 100000), 5);
         activityBoard[i]->setScale(px, py);
         const engine::Size board = activityBoard[i]->getContentSize();
         activityLabel[i] = createLabelSystem(activityBoard[i], labelText[i], "Arial", board.width / 2,

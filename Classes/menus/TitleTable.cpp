@@ -20,6 +20,7 @@ constexpr TitleRow kTitles[] = {
 const char* TitlePictureForLanguage(int languageID) {
     for (const TitleRow& row : kTitles)
         if (row.languageID == languageID) return row.picture;
-    ENGINE_LOGW("Menus", "no title picture for language %d; showing title.png", languageID);
-    return "title.png";
+    const char* english = "title.png";
+    ENGINE_LOGW("Menus", "no title picture for language %d; showing %s", languageID, english);
+    return english;
 }

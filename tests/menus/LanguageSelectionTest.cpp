@@ -88,7 +88,8 @@ TEST_P(LanguageSelectionFlagTest, AFlagStoresReportsAndRebuildsTheMenuInThatLang
     EXPECT_FALSE(isMultiLanguagePopupOpen);
     EXPECT_TRUE(isLanguageByDevice);
     EXPECT_EQ(game.effectsPlayed(), std::vector<std::string>{"Other button.mp3"});
-    std::vector<std::string> written(storeLog().begin() + storeBefore, storeLog().end());
+    const std::vector<std::string> all = storeLog();
+    const std::vector<std::string> written(all.begin() + static_cast<long>(storeBefore), all.end());
     EXPECT_EQ(written, (std::vector<std::string>{"store set IsLocalAppLanguage bool true", "store flush",
                                                  "store set MyMultiLanguageID int " + std::to_string(c.language),
                                                  "store flush"}));
