@@ -195,21 +195,28 @@ TEST_F(MainScreenTitleTapTest, ASecondTapWaitsForTheThreeSecondBusyMarker) {
 }
 
 TEST_F(MainScreenTitleTapTest, OnlyTheTitleInsideItsAreaAnswers) {
+    // The title hops; at the top of a hop (1.9 s into each 3.8 s cycle) it rises above the area.
+    game.seconds(5.7 - 3.6);
+    const engine::Rect title = picture("title.png")->getBoundingBox();
+    const engine::Rect area(103, 798, 570, 217);
+    const engine::Vec2 aboveArea(title.getMidX(), (area.getMaxY() + title.getMaxY()) / 2);
+    const engine::Vec2 leftOfTitle((area.getMinX() + title.getMinX()) / 2, title.getMidY());
+    ASSERT_TRUE(title.containsPoint(aboveArea) && !area.containsPoint(aboveArea)) << "the pictures have changed";
+    ASSERT_TRUE(area.containsPoint(leftOfTitle) && !title.containsPoint(leftOfTitle)) << "the pictures have changed";
     struct Case {
         const char* name;
         engine::Vec2 point;
         bool answers;
     } cases[] = {
-        {"title and area", {395, 917}, true},
-        {"title beyond the area's right edge", {674.5f, 917}, false},
-        {"area left of the title", {108, 917}, false},
+        {"title above the area", aboveArea, false},
+        {"area left of the title", leftOfTitle, false},
+        {"title and area", {title.getMidX(), title.getMidY()}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t before = effectCount("LUMETTA.mp3");
         tapIn(menu, c.point);
         EXPECT_EQ(effectCount("LUMETTA.mp3") - before, c.answers ? 1u : 0u);
-        game.seconds(3.1);
     }
 }
 
