@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -40,6 +41,45 @@ bool makeDirs(const std::string& dir) {
         }
     }
     return true;
+}
+
+std::mutex& writeObserverMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+FileUtils::WriteObserver& writeObserver() {
+    static FileUtils::WriteObserver observer;
+    return observer;
+}
+
+bool writeThroughTemporary(const std::string& path, const std::string& data) {
+    std::string temp = path + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) {
+        ENGINE_LOGE("FileUtils", "cannot write %s: %s", temp.c_str(), std::strerror(errno));
+        return false;
+    }
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ENGINE_LOGE("FileUtils", "cannot write %s: %s", temp.c_str(), std::strerror(errno));
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    bool ok = ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
+    ENGINE_LOGE("FileUtils", "cannot replace %s: %s", path.c_str(), std::strerror(errno));
+    ::unlink(temp.c_str());
+    return false;
 }
 
 }  // namespace
@@ -100,33 +140,20 @@ std::string FileUtils::getWritablePath() const {
 
 void FileUtils::setWritablePath(const std::string& dir) { writable_ = withSeparator(dir); }
 
+void FileUtils::setWriteObserver(WriteObserver observer) {
+    std::lock_guard<std::mutex> lock(writeObserverMutex());
+    writeObserver() = std::move(observer);
+}
+
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) {
-    std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        ENGINE_LOGE("FileUtils", "cannot write %s: %s", temp.c_str(), std::strerror(errno));
-        return false;
+    const bool ok = writeThroughTemporary(path, data);
+    WriteObserver observer;
+    {
+        std::lock_guard<std::mutex> lock(writeObserverMutex());
+        observer = writeObserver();
     }
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ENGINE_LOGE("FileUtils", "cannot write %s: %s", temp.c_str(), std::strerror(errno));
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    bool ok = ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-    ENGINE_LOGE("FileUtils", "cannot replace %s: %s", path.c_str(), std::strerror(errno));
-    ::unlink(temp.c_str());
-    return false;
+    if (observer) observer(path, ok);
+    return ok;
 }
 
 }  // namespace engine

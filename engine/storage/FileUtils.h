@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ public:
     // Writes through a temporary file in the same directory, flushes it to disk and renames it
     // over `path`, so a crash leaves either the old or the new content, never a torn file.
     static bool writeFileAtomically(const std::string& path, const std::string& data);
+
+    // Told of every writeFileAtomically, after it finished, with the path and whether the file was
+    // written (the desktop trace reports the pictures the game writes through it). Called in the
+    // writing thread; an empty function removes it.
+    using WriteObserver = std::function<void(const std::string& path, bool ok)>;
+    static void setWriteObserver(WriteObserver observer);
 
 private:
     FileUtils();

@@ -1,0 +1,235 @@
+// The built program, run as a user runs it: its command line, script, trace and exit status.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "support/ScratchDir.h"
+
+#ifndef LUMETTA_PROGRAM
+#error "the tests need the program's path (LUMETTA_PROGRAM)"
+#endif
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+    std::vector<std::string> lines() const {
+        std::vector<std::string> result;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) result.push_back(line);
+        return result;
+    }
+    bool has(const std::string& line) const {
+        const auto all = lines();
+        return std::find(all.begin(), all.end(), line) != all.end();
+    }
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the program with the arguments and the text on its standard input; stdout and stderr go
+// to files, so neither pipe can fill up and stall it.
+ProgramRun runProgram(const testsupport::ScratchDir& dir, std::vector<std::string> args, const std::string& input = "") {
+    const std::string in = dir.file("stdin.txt"), out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
+    std::ofstream(in, std::ios::binary) << input;
+    args.insert(args.begin(), LUMETTA_PROGRAM);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    ProgramRun run;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int i = ::open(in.c_str(), O_RDONLY);
+        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (i < 0 || o < 0 || e < 0) ::_exit(127);
+        ::dup2(i, 0);
+        ::dup2(o, 1);
+        ::dup2(e, 2);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    run.out = slurp(out);
+    run.err = slurp(err);
+    return run;
+}
+
+// A headless run with its own data folder and the trace on.
+ProgramRun headless(const testsupport::ScratchDir& dir, const std::string& script, std::vector<std::string> more = {}) {
+    std::vector<std::string> args{"--headless", "--trace", "--data", dir.path() + "data", "--script", "-"};
+    args.insert(args.end(), more.begin(), more.end());
+    return runProgram(dir, args, script);
+}
+
+#define SKIP_WITHOUT_GL(run)                                                                       \
+    if ((run).status == 3) GTEST_SKIP() << "no offscreen GL context on this machine: " << (run).err
+
+TEST(ProgramTest, ABadOptionOrScriptGivesOneMessageAndStatusTwoWithNothingOnStandardOutput) {
+    testsupport::ScratchDir dir;
+    struct Case {
+        std::vector<std::string> args;
+        std::string script;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "", "--bogus"},
+        {{"--headless", "--frames", "x"}, "", "--frames x"},
+        {{"--headless", "--script", dir.file("absent.txt")}, "", dir.file("absent.txt") + ": cannot read"},
+        {{"--headless", "--script", "-"}, "frames 1\n# two\nhop 3\n", "<stdin>:3: unknown command 'hop'"},
+        {{"--headless", "--script", "-"}, "frames 1\nnative NoSuchNative\n", "<stdin>:2: native"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back("--data");
+        args.push_back(dir.path() + "data");
+        ProgramRun run = runProgram(dir, args, c.script);
+        SKIP_WITHOUT_GL(run);
+        EXPECT_EQ(run.status, 2) << c.mentions << "\n" << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
+    }
+}
+
+TEST(ProgramTest, HelpGoesToStandardOutputAndSucceeds) {
+    testsupport::ScratchDir dir;
+    ProgramRun run = runProgram(dir, {"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("--headless"), std::string::npos);
+    EXPECT_NE(run.out.find("expect-scene NAME"), std::string::npos);
+}
+
+TEST(ProgramTest, StartUpIsTracedAndOnlyTraceLinesReachStandardOutput) {
+    testsupport::ScratchDir dir;
+    ProgramRun run = headless(dir, "frames 1\nexpect-scene SplashActivity\n");
+    SKIP_WITHOUT_GL(run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = run.lines();
+    const std::set<std::string> words{"frame", "scene", "transition", "effect", "music", "host", "store", "log", "file"};
+    for (const std::string& line : lines)
+        EXPECT_TRUE(words.count(line.substr(0, line.find(' ')))) << "not a trace line: " << line;
+
+    auto at = [&lines](const std::string& line) {
+        return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+    };
+    const std::size_t hook = at("log debug main nativeAppInit");
+    const std::size_t language = at("host com/lumetta/game/AppActivity call_multilang (Ljava/lang/String;)V 13");
+    const std::size_t gravity = at("store set Ad_Gravity_Bottom bool true");
+    const std::size_t splash = at("scene SplashActivity");
+    const std::size_t end = lines.size();
+    EXPECT_LT(hook, language);
+    EXPECT_LT(language, gravity);
+    EXPECT_LT(gravity, splash);
+    EXPECT_LT(splash, end);
+}
+
+TEST(ProgramTest, StoreCommandsSeedWhatTheStartUpReads) {
+    testsupport::ScratchDir dir;
+    ProgramRun run = headless(dir, "store-int SpineResetData 1001\nstore-string 1001 strand pack\nframes 1\n");
+    SKIP_WITHOUT_GL(run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.has("store set 1001 string strand pack"));
+    EXPECT_TRUE(run.has("store set SpineDataFlag_strand pack bool false")) << run.out;
+}
+
+TEST(ProgramTest, ANativeFromTheScriptSqueezesTheRunningScene) {
+    testsupport::ScratchDir dir;
+    ProgramRun run = headless(dir, "frames 1\nnative ScaleMyView 80\nframes 1\n");
+    SKIP_WITHOUT_GL(run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.has("log debug demoClass Scale : 0.810000")) << run.out;
+    EXPECT_TRUE(run.has("store set Scale_Ratio float 0.81")) << run.out;
+    EXPECT_TRUE(run.has("log debug demoClass 80 View Scale")) << run.out;
+}
+
+TEST(ProgramTest, BackgroundAndForegroundFollowTheAppsLifeCycle) {
+    testsupport::ScratchDir dir;
+    ProgramRun run = headless(dir, "frames 1\nbackground\nforeground\n");
+    SKIP_WITHOUT_GL(run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = run.lines();
+    const auto from = std::find(lines.begin(), lines.end(), "store set isResumeOnLangChange bool false");
+    ASSERT_NE(from, lines.end()) << run.out;
+    std::vector<std::string> events;
+    for (auto it = from; it != lines.end(); ++it)
+        if (it->rfind("log ", 0) != 0) events.push_back(*it);
+    EXPECT_EQ(events, (std::vector<std::string>{"store set isResumeOnLangChange bool false", "store flush",
+                                                "effect pauseall", "music pause",
+                                                "store set isResumeOnLangChange bool true", "store flush",
+                                                "effect resumeall", "music resume"}));
+}
+
+TEST(ProgramTest, AFailedExpectationNamesItsLineAndGivesStatusOne) {
+    testsupport::ScratchDir dir;
+    ProgramRun run = headless(dir, "frames 1\n\nexpect-scene MainScreen\nframes 1\n");
+    SKIP_WITHOUT_GL(run);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("<stdin>:3: expect-scene MainScreen failed: the running scene is SplashActivity"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST(ProgramTest, FramesAreCountedOnlyWithTraceFramesAndTheLimitEndsTheRun) {
+    testsupport::ScratchDir dir;
+    ProgramRun plain = runProgram(dir, {"--headless", "--trace", "--frames", "3", "--data", dir.path() + "data"});
+    SKIP_WITHOUT_GL(plain);
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.out.find("frame "), std::string::npos);
+
+    ProgramRun counted = runProgram(dir, {"--headless", "--trace-frames", "--frames", "3", "--data", dir.path() + "data"});
+    std::vector<std::string> frames;
+    for (const auto& line : counted.lines())
+        if (line.rfind("frame ", 0) == 0) frames.push_back(line);
+    EXPECT_EQ(frames, (std::vector<std::string>{"frame 1", "frame 2", "frame 3"}));
+
+    ProgramRun capped = headless(dir, "frames 2\nframes 5\nexpect-scene Nothing\n", {"--frames", "4", "--trace-frames"});
+    EXPECT_EQ(capped.status, 0) << "the limit ends the run before the failing line: " << capped.err;
+    EXPECT_NE(capped.err.find("<stdin>:2:"), std::string::npos) << capped.err;
+    EXPECT_TRUE(capped.has("frame 4"));
+    EXPECT_FALSE(capped.has("frame 5"));
+}
+
+TEST(ProgramTest, ShotsAndTheScreenshotArePicturesOfTheWindowButNotTracedAsTheGamesFiles_GLPixels) {
+    testsupport::ScratchDir dir;
+    ProgramRun run = headless(dir, "frames 30\nshot " + dir.file("mid.png") + "\nframes 30\n",
+                       {"--demo", "--screenshot", dir.file("end.png")});
+    SKIP_WITHOUT_GL(run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.has("scene DemoLayer")) << run.out;
+    EXPECT_EQ(run.out.find("file write"), std::string::npos) << run.out;
+    for (const char* name : {"mid.png", "end.png"}) {
+        engine::Image picture;
+        ASSERT_TRUE(picture.initWithImageFile(dir.file(name))) << name;
+        EXPECT_EQ(picture.getWidth(), 768) << name;
+        EXPECT_EQ(picture.getHeight(), 1024) << name;
+        std::set<uint32_t> colours;
+        for (int y = 0; y < picture.getHeight(); y += 16)
+            for (int x = 0; x < picture.getWidth(); x += 16) {
+                const engine::Color4B c = picture.getPixel(x, y);
+                colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+            }
+        EXPECT_GT(colours.size(), 50u) << name << " should show the demo, not one colour";
+    }
+}
+
+}  // namespace
