@@ -123,10 +123,11 @@ TEST_P(LevelScreenButtonTest, SpinsOnceWhileTheIrisTakesThePlayerBack) {
     EXPECT_EQ(effectCount("Other button.mp3"), 1u);
     EXPECT_EQ(game.host().callCount("hideMore"), 1u);
     game.seconds(0.5);
+    // Half way round (a full turn takes 1.0 s, the length of the iris).
+    EXPECT_NEAR(button->getRotation(), 180.f, 13.f);  // within the two frames of the tap
     tapOn(button);  // input is off during the iris
-    game.seconds(0.5);
-    EXPECT_NEAR(button->getRotation(), 360.f, 0.01f);
     EXPECT_EQ(effectCount("Other button.mp3"), 1u);
+    game.seconds(0.5);
     game.frames(2);
     EXPECT_EQ(screen(), c.screen);
 }

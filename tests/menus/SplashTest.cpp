@@ -57,9 +57,9 @@ TEST(SplashTouchTest, PlayActsWhenTheTouchEndsOnItWhereverItBegan) {
 
 TEST_F(SplashTest, PlayOpensTheMainMenuOnceWithoutATransition) {
     game.launch();
-    engine::Sprite* play = picture("play_portrait.png");
-    tapOn(play);
-    tapOn(play);
+    const engine::Vec2 play = onScreen(picture("play_portrait.png"));
+    tapAt(play);
+    tapAt(play);  // the splash is gone; the menu's input is off
     EXPECT_TRUE(transitions.empty());
     EXPECT_EQ(screens, (std::vector<std::string>{"SplashActivity", "MainScreen"}));
 }
