@@ -5,12 +5,28 @@
 #include "frame/demoClass.h"
 
 #ifndef LUMETTA_ANALYTICS_PROPERTY_ID
-#define LUMETTA_ANALYTICS_PROPERTY_ID "UA-00000000-1"
+#error "LUMETTA_ANALYTICS_PROPERTY_ID (the analytics property identifier) comes from the build settings"
 #endif
 
 namespace {
+
 constexpr const char* kTag = "GoogleAnalyticsJni";
+
+// The vendor's property form: two capital letters, a hyphen, eight digits, a hyphen, one digit.
+constexpr bool isPropertyId(const char* id) {
+    for (int i = 0; i < 13; ++i) {
+        const char c = id[i];
+        const bool ok = (i < 2)              ? (c >= 'A' && c <= 'Z')
+                        : (i == 2 || i == 11) ? c == '-'
+                                              : (c >= '0' && c <= '9');
+        if (!ok) return false;
+    }
+    return id[13] == '\0';
 }
+static_assert(isPropertyId(LUMETTA_ANALYTICS_PROPERTY_ID),
+              "LUMETTA_ANALYTICS_PROPERTY_ID must have the form XX-00000000-0");
+
+}  // namespace
 
 const char* AnalyticsPropertyId() { return LUMETTA_ANALYTICS_PROPERTY_ID; }
 

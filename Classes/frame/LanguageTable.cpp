@@ -29,7 +29,8 @@ const char* QiroMultiLanguageString(std::string key) {
     LanguageID = kEnglishLanguageID;
     engine::UserDefault& store = engine::UserDefault::getInstance();
     if (store.getBoolForKey("IsLocalAppLanguage", false)) {
-        int saved = store.getIntegerForKey("MyMultiLanguageID", kEnglishLanguageID);
+        // An absent index reads as the store's 0, as the chooser always writes both keys.
+        int saved = store.getIntegerForKey("MyMultiLanguageID", 0);
         if (saved >= 0 && saved < kLanguageCount) LanguageID = saved;
     }
 

@@ -1,33 +1,53 @@
 #include "frame/ParticleSetup.h"
 
+#include <new>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "frame/Globals.h"
 
 ParticleSetup* ParticleSetup::create() {
-    auto* p = new ParticleSetup();
-    if (!p->init()) {
-        p->release();
+    auto* layer = new (std::nothrow) ParticleSetup();
+    if (!layer) return nullptr;
+    if (!layer->init()) {
+        layer->release();
         return nullptr;
     }
-    return engine::autoreleased(p);
+    return engine::autoreleased(layer);
 }
+
+engine::Scene* ParticleSetup::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (ParticleSetup* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+bool ParticleSetup::init() { return engine::Layer::init(); }
 
 void ParticleSetup::ResetParticle(bool completed, engine::Vec2 position, float delay) {
     ENGINE_LOGD("ParticleSetup", "isLevelCompleted===%d", isLevelCompleted ? 1 : 0);
     isLevelCompleted = completed;
-    burstPosition = position;
+    burstPosition_ = position;
     scheduleOnce(&ParticleSetup::ResetTimer, delay);
 }
 
 void ParticleSetup::ResetTimer(float) {
-    engine::AudioEngine::getInstance().playEffect(isLevelCompleted ? "PARTICLE.mp3" : "particle 1.mp3", false, 1, 0, 1);
-    engine::ParticleSystem* p =
-        engine::ParticleSystem::create(isLevelCompleted ? "PhaseCompleteParticle.plist" : "eventPartical1.plist");
-    p->setScale(POSX(), POSY());
-    const engine::Size win = engine::Director::getInstance().getWinSize();
-    p->setPosition(isLevelCompleted ? engine::Vec2(win.width / 2, win.height) : burstPosition);
-    addChild(p, isLevelCompleted ? 9990 : 10000);
+    const char* sound = isLevelCompleted ? "PARTICLE.mp3" : "particle 1.mp3";
+    const char* file = isLevelCompleted ? "PhaseCompleteParticle.plist" : "eventPartical1.plist";
+    engine::AudioEngine::getInstance().playEffect(sound, false, 1.0f, 0.0f, 1.0f);
+
+    engine::ParticleSystem* burst = engine::ParticleSystemQuad::create(file);
+    if (!burst) return;
+    burst->setScale(POSX(), POSY());
+    if (isLevelCompleted) {
+        const engine::Size& win = engine::Director::getInstance().getWinSize();
+        burst->setPosition(win.width / 2, win.height);
+        addChild(burst, kCompletionBurstDepth);
+    } else {
+        burst->setPosition(burstPosition_);
+        addChild(burst, kSmallBurstDepth);
+    }
 }

@@ -112,7 +112,7 @@ void onEngineThread(std::function<void()> work) {
 
 }  // namespace
 
-extern "C" void Java_com_lumetta_game_AndroidJNI_ScaleMyView(void*, void*, const char* n) {
+extern "C" void LUMETTA_HOST_BRIDGE_NATIVE(ScaleMyView)(void*, void*, const char* n) {
     const std::string text = n ? n : "";
     onEngineThread([text] {
         const int v = ParseBannerNumber(text);
@@ -127,7 +127,7 @@ extern "C" void Java_com_lumetta_game_AndroidJNI_ScaleMyView(void*, void*, const
     });
 }
 
-extern "C" void Java_com_lumetta_game_AndroidJNI_CamaraCallback(void*, void*) {
+extern "C" void LUMETTA_HOST_BRIDGE_NATIVE(CamaraCallback)(void*, void*) {
     onEngineThread([] {
         engine::Director::getInstance().resume();
         ENGINE_LOGD("demoClass", "camara final redirect");
@@ -135,11 +135,11 @@ extern "C" void Java_com_lumetta_game_AndroidJNI_CamaraCallback(void*, void*) {
     });
 }
 
-extern "C" void Java_com_lumetta_game_AndroidJNI_saveShareCallback(void*, void*) {
+extern "C" void LUMETTA_HOST_BRIDGE_NATIVE(saveShareCallback)(void*, void*) {
     onEngineThread([] { ENGINE_LOGD("demoClass", "Sharing Done"); });
 }
 
-extern "C" void Java_com_lumetta_game_AndroidJNI_isAdColonyAdAvailable(void*, void*) {
+extern "C" void LUMETTA_HOST_BRIDGE_NATIVE(isAdColonyAdAvailable)(void*, void*) {
     onEngineThread([] {
         engine::MessageBox("AdColony ad Available", "AdColony ad Available");
         engine::UserDefault::getInstance().setBoolForKey("isAdColonyAdAvailable", true);
@@ -147,7 +147,7 @@ extern "C" void Java_com_lumetta_game_AndroidJNI_isAdColonyAdAvailable(void*, vo
     });
 }
 
-extern "C" void Java_com_lumetta_game_AndroidJNI_AdColonyVideoShown(void*, void*) {
+extern "C" void LUMETTA_HOST_BRIDGE_NATIVE(AdColonyVideoShown)(void*, void*) {
     onEngineThread([] {
         engine::MessageBox("AdColony Video Compelte", "AdColony Video Compelte");
         engine::UserDefault::getInstance().setBoolForKey("isAdColonyAdAvailable", false);
@@ -158,18 +158,18 @@ extern "C" void Java_com_lumetta_game_AndroidJNI_AdColonyVideoShown(void*, void*
 void demoClass::RegisterNatives() {
     engine::NativeRegistry& natives = engine::NativeRegistry::getInstance();
     natives.registerNative(host::kHostBridge, "ScaleMyView", [](const std::vector<std::string>& args) {
-        Java_com_lumetta_game_AndroidJNI_ScaleMyView(nullptr, nullptr, args.empty() ? "" : args[0].c_str());
+        LUMETTA_HOST_BRIDGE_NATIVE(ScaleMyView)(nullptr, nullptr, args.empty() ? "" : args[0].c_str());
     });
     natives.registerNative(host::kHostBridge, "CamaraCallback", [](const std::vector<std::string>&) {
-        Java_com_lumetta_game_AndroidJNI_CamaraCallback(nullptr, nullptr);
+        LUMETTA_HOST_BRIDGE_NATIVE(CamaraCallback)(nullptr, nullptr);
     });
     natives.registerNative(host::kHostBridge, "saveShareCallback", [](const std::vector<std::string>&) {
-        Java_com_lumetta_game_AndroidJNI_saveShareCallback(nullptr, nullptr);
+        LUMETTA_HOST_BRIDGE_NATIVE(saveShareCallback)(nullptr, nullptr);
     });
     natives.registerNative(host::kHostBridge, "isAdColonyAdAvailable", [](const std::vector<std::string>&) {
-        Java_com_lumetta_game_AndroidJNI_isAdColonyAdAvailable(nullptr, nullptr);
+        LUMETTA_HOST_BRIDGE_NATIVE(isAdColonyAdAvailable)(nullptr, nullptr);
     });
     natives.registerNative(host::kHostBridge, "AdColonyVideoShown", [](const std::vector<std::string>&) {
-        Java_com_lumetta_game_AndroidJNI_AdColonyVideoShown(nullptr, nullptr);
+        LUMETTA_HOST_BRIDGE_NATIVE(AdColonyVideoShown)(nullptr, nullptr);
     });
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "frame/HostClasses.h"
+
 // The bridge to the Java host: static calls only. Each looks its host method up by class, name
 // and signature and is skipped silently when the host has no such method.
 class demoClass {
@@ -38,9 +40,9 @@ int ParseBannerNumber(const std::string& text);
 // The host bridge's natives, under their JNI export names. The host calls them on its own
 // thread; each hands its work to the engine's thread.
 extern "C" {
-void Java_com_lumetta_game_AndroidJNI_ScaleMyView(void* env, void* clazz, const char* n);
-void Java_com_lumetta_game_AndroidJNI_CamaraCallback(void* env, void* clazz);
-void Java_com_lumetta_game_AndroidJNI_saveShareCallback(void* env, void* clazz);
-void Java_com_lumetta_game_AndroidJNI_isAdColonyAdAvailable(void* env, void* clazz);
-void Java_com_lumetta_game_AndroidJNI_AdColonyVideoShown(void* env, void* clazz);
+void LUMETTA_HOST_BRIDGE_NATIVE(ScaleMyView)(void* env, void* clazz, const char* n);
+void LUMETTA_HOST_BRIDGE_NATIVE(CamaraCallback)(void* env, void* clazz);
+void LUMETTA_HOST_BRIDGE_NATIVE(saveShareCallback)(void* env, void* clazz);
+void LUMETTA_HOST_BRIDGE_NATIVE(isAdColonyAdAvailable)(void* env, void* clazz);
+void LUMETTA_HOST_BRIDGE_NATIVE(AdColonyVideoShown)(void* env, void* clazz);
 }

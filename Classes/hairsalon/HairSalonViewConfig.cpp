@@ -1,5 +1,6 @@
 #include "hairsalon/HairSalonViewConfig.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,9 @@ namespace {
 
 // Owned here for the whole process.
 engine::Value* gTable = nullptr;
+// The table whose too long layer was reported last: one line per loaded table and layer.
+const engine::Value* gReportedFront = nullptr;
+const engine::Value* gReportedBack = nullptr;
 
 const engine::Value& table() { return gTable ? *gTable : engine::Value::null(); }
 
@@ -30,12 +34,15 @@ engine::Vec2 strandRoot(const char* layer, int i) {
     return {number(entry["PosX"][key]) * POSX(), number(entry["PosY"][key]) * POSY()};
 }
 
-int strandCount(const char* layer) {
+int strandCount(const char* layer, const engine::Value*& reportedFor) {
     const engine::Value& posX = table()[layer]["PosX"];
-    int count = posX.isDictionary() ? static_cast<int>(posX.size()) : 0;
+    const std::size_t entries = posX.isDictionary() ? posX.size() : 0;
+    int count = static_cast<int>(std::min<std::size_t>(entries, HairSalonViewConfig::kMaxStrands + 1));
     if (count > HairSalonViewConfig::kMaxStrands) {
-        ENGINE_LOGW("HairSalonViewConfig", "HairSalonConfig.plist: %s holds %d strands; using the first %d",
-                    layer, count, HairSalonViewConfig::kMaxStrands);
+        if (reportedFor != gTable)
+            ENGINE_LOGW("HairSalonViewConfig", "HairSalonConfig.plist: %s holds %zu strands; using the first %d",
+                        layer, entries, HairSalonViewConfig::kMaxStrands);
+        reportedFor = gTable;
         count = HairSalonViewConfig::kMaxStrands;
     }
     return count;
@@ -48,6 +55,12 @@ void HairSalonViewConfig::Initialize() {
     gTable = new engine::Value(engine::PropertyList::load("HairSalonConfig.plist"));
 }
 
+void HairSalonViewConfig::Reload(const std::string& file) {
+    engine::Value* fresh = new engine::Value(engine::PropertyList::load(file));
+    delete gTable;
+    gTable = fresh;
+}
+
 engine::Vec2 HairSalonViewConfig::PositionOfObject(const char* key) {
     const engine::Value& entry = table()[key ? key : ""];
     return {number(entry["PosX"]) * POSX(), number(entry["PosY"]) * POSY()};
@@ -55,5 +68,5 @@ engine::Vec2 HairSalonViewConfig::PositionOfObject(const char* key) {
 
 engine::Vec2 HairSalonViewConfig::PositionOfFrontHair(int i) { return strandRoot("FrontHair", i); }
 engine::Vec2 HairSalonViewConfig::PositionOfBackHair(int i) { return strandRoot("BackHair", i); }
-int HairSalonViewConfig::totalFrontHair() { return strandCount("FrontHair"); }
-int HairSalonViewConfig::totalBackHair() { return strandCount("BackHair"); }
+int HairSalonViewConfig::totalFrontHair() { return strandCount("FrontHair", gReportedFront); }
+int HairSalonViewConfig::totalBackHair() { return strandCount("BackHair", gReportedBack); }

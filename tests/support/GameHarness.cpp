@@ -1,8 +1,11 @@
 #include "support/GameHarness.h"
 
+#include <cstdio>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/host/JavaHost.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/UserDefault.h"
 #include "frame/GameApplication.h"
 #include "frame/Globals.h"
@@ -35,12 +38,29 @@ GameHarness::GameHarness() : host_(new engine::RecordingHost()) {
     engine::UserDefault& s = engine::UserDefault::getInstance();
     s.resetForTesting();
     s.setDirectory(writablePath());
-    s.setObserver([this](const engine::StoreEvent& e) { storeEvents_.push_back(e); });
+    s.setObserver([this](const engine::StoreEvent& e) {
+        storeEvents_.push_back(e);
+        timeline_.push_back(engine::formatStoreEvent(e));
+    });
+    hostListener_ = engine::JavaHost::getInstance().addListener([this](const engine::HostEvent& e) {
+        const std::string line = engine::formatHostEvent(e);
+        if (!line.empty()) timeline_.push_back(line);
+    });
+    director().setSceneObserver([this](engine::Scene* scene) {
+        timeline_.push_back("scene " + (scene ? scene->getLayerClassName() : std::string("none")));
+    });
+    director().setTransitionObserver([this](float seconds, engine::Scene* incoming) {
+        char duration[32];
+        std::snprintf(duration, sizeof duration, "%g", seconds);
+        timeline_.push_back(std::string("transition ") + duration + " " +
+                            (incoming ? incoming->getLayerClassName() : std::string("none")));
+    });
     engine::AudioEngine::getInstance().resetForTesting();
     ResetGameGlobals();
 }
 
 GameHarness::~GameHarness() {
+    engine::JavaHost::getInstance().removeListener(hostListener_);
     director().reset();
     engine::UserDefault::getInstance().resetForTesting();
     engine::AudioEngine::getInstance().resetForTesting();
@@ -68,6 +88,13 @@ std::vector<std::string> GameHarness::effectsPlayed() const {
     for (const auto& e : sounds())
         if (e.kind == engine::AudioEvent::Kind::EffectPlay) files.push_back(e.file);
     return files;
+}
+
+void GameHarness::forgetRecords() {
+    timeline_.clear();
+    storeEvents_.clear();
+    host_->clear();
+    clearSounds();
 }
 
 void GameHarness::clearSounds() { engine::AudioEngine::getInstance().clearRecordedEvents(); }

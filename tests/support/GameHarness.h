@@ -42,9 +42,20 @@ public:
     // Host calls made of the method, with their first argument's text ("" without one).
     std::vector<std::string> hostCallArgs(const std::string& method) const;
 
+    // Host calls (and lookups that missed), store changes and flushes, and scene and transition
+    // changes, in the order they happened, as the desktop trace prints them ("host CLASS METHOD
+    // SIGNATURE [ARG]", "store set KEY TYPE VALUE", "store flush", "scene NAME",
+    // "transition SECONDS NAME").
+    const std::vector<std::string>& timeline() const { return timeline_; }
+    // Forgets what was recorded so far (timeline, store events, host events, sounds): for tests
+    // that seed the store before the part they look at.
+    void forgetRecords();
+
 private:
     std::unique_ptr<engine::RecordingHost> host_;
     std::vector<engine::StoreEvent> storeEvents_;
+    std::vector<std::string> timeline_;
+    int hostListener_ = 0;
 };
 
 // Puts every game global back to its value at load (the tables stay loaded).
