@@ -1,8 +1,22 @@
 #include "menus/SplashActivity.h"
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/Touch.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "frame/Globals.h"
+#include "frame/demoClass.h"
+#include "menus/MainScreen.h"
+
+using engine::Director;
+using engine::Vec2;
+
 engine::Scene* SplashActivity::createScene() {
     engine::Scene* scene = engine::Scene::create();
-    scene->addChild(SplashActivity::create());
+    if (SplashActivity* layer = SplashActivity::create()) scene->addChild(layer);
     return scene;
 }
 
@@ -15,4 +29,81 @@ SplashActivity* SplashActivity::create() {
     return engine::autoreleased(layer);
 }
 
-bool SplashActivity::init() { return engine::Layer::init(); }
+bool SplashActivity::init() {
+    if (!engine::Layer::init()) return false;
+    isMainScreen = true;
+    Director& director = Director::getInstance();
+    director.getEventDispatcher().setEnabled(true);
+    windowSize = director.getWinSize();
+    demoClass::QIROPromotion_HideMoreButton();
+
+    const float w = windowSize.width, h = windowSize.height;
+    const char* art = nullptr;
+    Vec2 playAt;
+    if (h > w) {
+        // Portrait: the design window.
+        artScaleX = w / 768.f;
+        artScaleY = h / 1024.f;
+        art = "splash_quorvant_portarit.png";
+        playAt = Vec2(398.f * w / 768.f, 236.f * h / 1024.f);
+    } else if (w > h) {
+        artScaleX = w / 1024.f;
+        artScaleY = h / 768.f;
+        art = "splash_quorvant_landscape.png";
+        playAt = Vec2(538.f * w / 1024.f, 203.f * h / 768.f);
+    }
+    if (art) {
+        // The full-window splash art, under the button.
+        splashArt = engine::Sprite::create(art);
+        splashArt->setPosition(w / 2, h / 2);
+        splashArt->setScale(artScaleX, artScaleY);
+        addChild(splashArt, 0);
+
+        // The play button (the same picture in both orientations).
+        playButton = engine::Sprite::create("play_portrait.png");
+        playButton->setPosition(playAt);
+        playButton->setScale(artScaleX, artScaleY);
+        addChild(playButton, 0);
+    }
+
+    // One touch listener for the play button.
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    touches->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    touches->onTouchCancelled = touches->onTouchEnded;
+    director.getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
+
+    EnabledKeyBack();
+    return true;
+}
+
+void SplashActivity::EnabledKeyBack() {
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void SplashActivity::onKeyReleased(int keyCode, engine::Event*) {
+    if (keyCode == engine::kKeyBack) demoClass::getInstance();
+}
+
+Vec2 SplashActivity::toLayerSpace(engine::Touch* touch) const {
+    return convertToNodeSpace(Director::getInstance().convertToGL(touch->getLocationInView()));
+}
+
+bool SplashActivity::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    touchPoint = toLayerSpace(touch);
+    return true;
+}
+
+void SplashActivity::onTouchMoved(engine::Touch* touch, engine::Event*) { touchPoint = toLayerSpace(touch); }
+
+void SplashActivity::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    touchPoint = toLayerSpace(touch);
+    if (!playButton || !playButton->getBoundingBox().containsPoint(touchPoint)) return;
+    // Input stays off until the main menu's own gate opens it again.
+    Director::getInstance().getEventDispatcher().setEnabled(false);
+    engine::AudioEngine::getInstance().playEffect("Other button.mp3", false, 1.0f, 0.0f, 1.0f);
+    Director::getInstance().replaceScene(MainScreen::createScene());
+}

@@ -1,8 +1,16 @@
 #include "spa/Spaview.h"
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/scene/Director.h"
+#include "frame/TransitionRoundFade.h"
+#include "frame/demoClass.h"
+#include "menus/LevelScreen.h"
+
 engine::Scene* Spaview::createScene() {
     engine::Scene* scene = engine::Scene::create();
-    scene->addChild(Spaview::create());
+    if (Spaview* layer = Spaview::create()) scene->addChild(layer);
     return scene;
 }
 
@@ -15,4 +23,22 @@ Spaview* Spaview::create() {
     return engine::autoreleased(layer);
 }
 
-bool Spaview::init() { return engine::Layer::init(); }
+bool Spaview::init() {
+    if (!engine::Layer::init()) return false;
+    scheduleOnce(&Spaview::EnabledKeyBack, 1.0f);
+    return true;
+}
+
+void Spaview::EnabledKeyBack(float) {
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
+    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void Spaview::onKeyReleased(int keyCode, engine::Event*) {
+    if (keyCode != engine::kKeyBack) return;
+    demoClass::QIROPromotion_HideMoreButton();
+    unscheduleAllCallbacks();
+    engine::AudioEngine::getInstance().stopAllEffects();
+    engine::Director::getInstance().replaceScene(TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
+}

@@ -1,8 +1,16 @@
 #include "styling/CameraView.h"
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/scene/Director.h"
+#include "frame/TransitionRoundFade.h"
+#include "frame/demoClass.h"
+#include "menus/LevelScreen.h"
+
 engine::Scene* CameraView::createScene() {
     engine::Scene* scene = engine::Scene::create();
-    scene->addChild(CameraView::create());
+    if (CameraView* layer = CameraView::create()) scene->addChild(layer);
     return scene;
 }
 
@@ -15,4 +23,22 @@ CameraView* CameraView::create() {
     return engine::autoreleased(layer);
 }
 
-bool CameraView::init() { return engine::Layer::init(); }
+bool CameraView::init() {
+    if (!engine::Layer::init()) return false;
+    scheduleOnce(&CameraView::EnabledKeyBack, 1.0f);
+    return true;
+}
+
+void CameraView::EnabledKeyBack(float) {
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
+    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void CameraView::onKeyReleased(int keyCode, engine::Event*) {
+    if (keyCode != engine::kKeyBack) return;
+    demoClass::QIROPromotion_HideMoreButton();
+    unscheduleAllCallbacks();
+    engine::AudioEngine::getInstance().stopAllEffects();
+    engine::Director::getInstance().replaceScene(TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
+}

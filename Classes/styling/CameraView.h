@@ -3,12 +3,22 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
-// the photo booth (not built yet: an empty screen).
+namespace engine {
+class Event;
+}
+
+// The photo booth (not built yet: an empty screen). Like every activity it binds the back key
+// 1.0 s after entry; the back key returns to the level map through a 1.0 s iris.
+//
+// Ownership: the scene from createScene owns the layer.
 class CameraView : public engine::Layer {
 public:
     static engine::Scene* createScene();
     static CameraView* create();
     bool init() override;
+
+    void EnabledKeyBack(float dt = 0);
+    void onKeyReleased(int keyCode, engine::Event* event) override;
 
 protected:
     CameraView() = default;

@@ -1,8 +1,16 @@
 #include "styling/MakeUp.h"
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/scene/Director.h"
+#include "frame/TransitionRoundFade.h"
+#include "frame/demoClass.h"
+#include "menus/LevelScreen.h"
+
 engine::Scene* MakeUp::createScene() {
     engine::Scene* scene = engine::Scene::create();
-    scene->addChild(MakeUp::create());
+    if (MakeUp* layer = MakeUp::create()) scene->addChild(layer);
     return scene;
 }
 
@@ -15,4 +23,22 @@ MakeUp* MakeUp::create() {
     return engine::autoreleased(layer);
 }
 
-bool MakeUp::init() { return engine::Layer::init(); }
+bool MakeUp::init() {
+    if (!engine::Layer::init()) return false;
+    scheduleOnce(&MakeUp::EnabledKeyBack, 1.0f);
+    return true;
+}
+
+void MakeUp::EnabledKeyBack(float) {
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
+    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void MakeUp::onKeyReleased(int keyCode, engine::Event*) {
+    if (keyCode != engine::kKeyBack) return;
+    demoClass::QIROPromotion_HideMoreButton();
+    unscheduleAllCallbacks();
+    engine::AudioEngine::getInstance().stopAllEffects();
+    engine::Director::getInstance().replaceScene(TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
+}
