@@ -105,15 +105,19 @@ TEST_F(SalonTest, EntryClearsTheLookStateReportsItselfAndSwitchesMultiTouchOff) 
     HairColor = 1.5f;
     EyeShadowColor = 0.7f;
     mainTag = 3;
+    auto& host = game.host();
+    const unsigned screens = host.callCount("sendScreen"), popups = host.callCount("mainScreenFalse"),
+                   hides = host.callCount("hideMore");
     enterSalon();
     EXPECT_EQ(SetDress, 0);
     EXPECT_EQ(SetHair, 0);
     EXPECT_EQ(HairColor, 0.f);
     EXPECT_EQ(EyeShadowColor, 0.f);
     EXPECT_EQ(mainTag, 3);
-    EXPECT_EQ(game.hostCallArgs("sendScreen"), std::vector<std::string>{"Lumetta : HairSalon"});
-    EXPECT_EQ(game.host().callCount("mainScreenFalse"), 1u);
-    EXPECT_EQ(game.host().callCount("hideMore"), 1u);
+    EXPECT_EQ(host.callCount("sendScreen"), screens + 1);
+    EXPECT_EQ(game.hostCallArgs("sendScreen").back(), "Lumetta : HairSalon");
+    EXPECT_EQ(host.callCount("mainScreenFalse"), popups + 1);
+    EXPECT_EQ(host.callCount("hideMore"), hides + 1);
     EXPECT_EQ(game.host().callCount("multitouchoff"), 1u);
     EXPECT_EQ(game.host().callCount("multitouchon"), 0u);
 }
