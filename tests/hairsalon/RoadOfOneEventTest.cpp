@@ -8,7 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "frame/TransitionRoundFade.h"
+#include "frame/Globals.h"
 #include "hairsalon/HairSalon.h"
 #include "hairsalon/SalonTest.h"
 #include "menus/LevelScreen.h"
@@ -27,13 +27,18 @@ protected:
         game.director().setTransitionObserver(
             [this](float seconds, engine::Scene* in) { transitions.push_back({seconds, in->getLayerClassName()}); });
     }
-    // The level map hands the salon to a 1.0 s iris, as its hair salon icon does.
+    // The level map's hair salon icon: it acts 1.0 s after the tap and hands the salon to a
+    // 1.0 s iris.
     void openFromLevelMap() {
         game.director().replaceScene(LevelScreen::createScene());
-        game.frames(2);
-        ASSERT_EQ(game.runningScene()->getLayerClassName(), "LevelScreen");
-        game.director().replaceScene(TransitionRoundFade::create(1.0f, HairSalon::createScene()));
         game.frames(1);
+        ASSERT_EQ(game.runningScene()->getLayerClassName(), "LevelScreen");
+        game.seconds(3.1);  // the map's busy marker runs out
+        game.tap(608, 321);  // the icon, on the map's layer squeezed to 0.85 about y 512
+        EXPECT_EQ(whichLevel, 2);
+        game.seconds(1.0);
+        ASSERT_EQ(transitions.size(), 1u);
+        EXPECT_EQ(transitions[0], (std::pair<float, std::string>{1.0f, "HairSalon"}));
     }
     std::vector<std::string> scenes;
     std::vector<std::pair<float, std::string>> transitions;

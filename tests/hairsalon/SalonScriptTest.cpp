@@ -1,0 +1,73 @@
+// The built program, headless, driven by a script from launch into the hair salon, through a cut
+// with the scissors and out by the next button.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/ScratchDir.h"
+
+#ifndef LUMETTA_PROGRAM
+#error "the tests need the program's path (LUMETTA_PROGRAM)"
+#endif
+
+namespace {
+
+TEST(SalonScriptTest, TheProgramWalksIntoTheHairSalonCutsAndLeavesForMakeUp) {
+    testsupport::ScratchDir dir;
+    const std::string script = std::string(LUMETTA_TEST_FIXTURES) + "/hairsalon/cut_in_salon.txt";
+    const std::string command = "SDL_AUDIODRIVER=dummy '" + std::string(LUMETTA_PROGRAM) + "' --headless --trace --seed 3 --data '" +
+                                dir.path() + "data' --script '" + script + "' > '" + dir.file("out.txt") + "' 2> '" +
+                                dir.file("err.txt") + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "no GL context on this machine: " << dir.read("err.txt");
+    ASSERT_EQ(WEXITSTATUS(status), 0) << dir.read("err.txt");
+
+    std::vector<std::string> lines;
+    std::istringstream out(dir.read("out.txt"));
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    // The first line from `from` on that matches the pattern, where one "*" stands for any text.
+    auto find = [&](const std::string& pattern, std::size_t from = 0) {
+        const std::size_t star = pattern.find('*');
+        const std::string head = pattern.substr(0, star);
+        const std::string tail = star == std::string::npos ? "" : pattern.substr(star + 1);
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            if (star == std::string::npos ? line == pattern
+                                          : line.size() >= head.size() + tail.size() && line.rfind(head, 0) == 0 &&
+                                                line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+                return i;
+        }
+        return lines.size();
+    };
+    const std::size_t in = find("transition 1 HairSalon");
+    const std::size_t salon = find("scene HairSalon", in);
+    ASSERT_LT(salon, lines.size()) << dir.read("out.txt");
+    const std::size_t voice = find("effect play * THIS HAIR CUT LOOKS SO BEAUTIFUL .mp3 loop=0", salon);
+    ASSERT_LT(voice, lines.size());
+    // The loop starts once and stops by its own id when the finger lifts.
+    std::size_t loop = lines.size();
+    std::string loopId;
+    for (std::size_t i = salon; i < lines.size(); ++i) {
+        const std::string suffix = " scissor cut.mp3 loop=1";
+        if (lines[i].rfind("effect play ", 0) == 0 && lines[i].size() > suffix.size() &&
+            lines[i].compare(lines[i].size() - suffix.size(), suffix.size(), suffix) == 0) {
+            EXPECT_EQ(loop, lines.size()) << "a second loop at line " << i;
+            loop = i;
+            loopId = lines[i].substr(12, lines[i].size() - 12 - suffix.size());
+        }
+    }
+    ASSERT_LT(loop, lines.size());
+    EXPECT_LT(find("effect stop " + loopId, loop), lines.size());
+    const std::size_t leave = find("transition 1 MakeUp", loop);
+    EXPECT_LT(find("effect stopall", loop), leave);
+    EXPECT_LT(find("scene MakeUp", leave), lines.size());
+}
+
+}  // namespace
