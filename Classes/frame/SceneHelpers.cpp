@@ -8,10 +8,13 @@
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
 #include "engine/render/Label.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "frame/Globals.h"
@@ -115,4 +118,11 @@ void wrapText(engine::Label* label, engine::Size size) {
     const float f = label->getSystemFontSize();
     const float n = std::trunc(size.width / width * f);
     if (n < f) label->setSystemFontSize(std::max(1.f, n));
+}
+
+void ListenForKeys(engine::Layer* layer) {
+    if (!layer) return;
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [layer](int code, engine::Event* e) { layer->onKeyReleased(code, e); };
+    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, layer);
 }

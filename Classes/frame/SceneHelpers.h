@@ -8,6 +8,7 @@
 
 namespace engine {
 class Label;
+class Layer;
 class Node;
 class ParticleSystem;
 class SkeletonAnimation;
@@ -46,3 +47,7 @@ float GetAnimationDuration(engine::SkeletonAnimation* skeleton, const char* name
 // Shrinks the label's system font so its text fits the width (only the width counts); never
 // enlarges it. A label with no width (empty text) is left alone, and the font never drops below 1.
 void wrapText(engine::Label* label, engine::Size size);
+
+// Binds the keyboard to the layer's own onKeyReleased. The dispatcher keeps the listener until the
+// layer is cleaned up or released, so a screen only says when its keys start to count.
+void ListenForKeys(engine::Layer* layer);

@@ -440,9 +440,7 @@ void HairSalon::replaceScene(float) {
 }
 
 void HairSalon::EnabledKeyBack(float) {
-    auto* listener = engine::EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](int key, engine::Event* e) { onKeyReleased(key, e); };
-    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    ListenForKeys(this);
 }
 
 void HairSalon::onKeyReleased(int keyCode, engine::Event*) {

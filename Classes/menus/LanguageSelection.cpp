@@ -8,7 +8,6 @@
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerAcceleration.h"
-#include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "frame/Globals.h"
+#include "frame/SceneHelpers.h"
 #include "frame/demoClass.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
@@ -141,9 +141,7 @@ bool LanguageSelection::init() {
             [this](engine::Acceleration* a, engine::Event* e) { OnAcceleration(a, e); }),
         this);
 
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
-    dispatcher.addEventListenerWithSceneGraphPriority(keys, this);
+    ListenForKeys(this);
 
     auto* touches = engine::EventListenerTouchOneByOne::create();
     touches->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };

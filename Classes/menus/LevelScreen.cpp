@@ -7,7 +7,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Label.h"
@@ -211,9 +210,7 @@ void LevelScreen::Start_Vocal(float) {
 }
 
 void LevelScreen::EnabledKeyBack(float) {
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    ListenForKeys(this);
 }
 
 void LevelScreen::Touch_Enable(float) { Director::getInstance().getEventDispatcher().setEnabled(true); }

@@ -169,9 +169,7 @@ void MainScreen::startStarMotion(engine::Sprite* star, const int* ringOrder) {
 // --- timers ---
 
 void MainScreen::EnabledKeyBack(float) {
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    ListenForKeys(this);
 }
 
 void MainScreen::Start_Vocal(float) {

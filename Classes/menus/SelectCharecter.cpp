@@ -159,9 +159,7 @@ void SelectCharecter::navigate(float) {
 }
 
 void SelectCharecter::EnabledKeyBack(float) {
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    ListenForKeys(this);
 }
 
 void SelectCharecter::TouchOn(float) { Director::getInstance().getEventDispatcher().setEnabled(true); }

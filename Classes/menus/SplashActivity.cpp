@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "frame/Globals.h"
+#include "frame/SceneHelpers.h"
 #include "frame/demoClass.h"
 #include "menus/MainScreen.h"
 
@@ -79,9 +80,7 @@ bool SplashActivity::init() {
 }
 
 void SplashActivity::EnabledKeyBack() {
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    ListenForKeys(this);
 }
 
 void SplashActivity::onKeyReleased(int keyCode, engine::Event*) {

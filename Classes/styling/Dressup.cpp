@@ -4,6 +4,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/scene/Director.h"
+#include "frame/SceneHelpers.h"
 #include "frame/TransitionRoundFade.h"
 #include "frame/demoClass.h"
 #include "menus/LevelScreen.h"
@@ -30,9 +31,7 @@ bool Dressup::init() {
 }
 
 void Dressup::EnabledKeyBack(float) {
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](int code, engine::Event* e) { onKeyReleased(code, e); };
-    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    ListenForKeys(this);
 }
 
 void Dressup::onKeyReleased(int keyCode, engine::Event*) {
