@@ -19,6 +19,8 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "frame/Globals.h"
 #include "frame/SpriteWithHue.h"
+#include "frame/TransitionRoundFade.h"
+#include "frame/demoClass.h"
 
 namespace {
 
@@ -125,4 +127,11 @@ void ListenForKeys(engine::Layer* layer) {
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [layer](int code, engine::Event* e) { layer->onKeyReleased(code, e); };
     engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, layer);
+}
+
+void LeaveByBackKey(engine::Node* screen, engine::Scene* (*makeNext)()) {
+    demoClass::QIROPromotion_HideMoreButton();
+    if (screen) screen->unscheduleAllCallbacks();
+    engine::AudioEngine::getInstance().stopAllEffects();
+    engine::Director::getInstance().replaceScene(TransitionRoundFade::create(1.0f, makeNext()));
 }

@@ -11,6 +11,7 @@ class Label;
 class Layer;
 class Node;
 class ParticleSystem;
+class Scene;
 class SkeletonAnimation;
 class Sprite;
 }  // namespace engine
@@ -51,3 +52,8 @@ void wrapText(engine::Label* label, engine::Size size);
 // Binds the keyboard to the layer's own onKeyReleased. The dispatcher keeps the listener until the
 // layer is cleaned up or released, so a screen only says when its keys start to count.
 void ListenForKeys(engine::Layer* layer);
+
+// The back-key exit of the screens that leave for a fixed scene: the host's more-games button
+// goes, the screen's own timers and the sound effects stop, and the next scene comes in through a
+// 1.0 s iris. The next scene is made last, so its entry runs after this clean-up.
+void LeaveByBackKey(engine::Node* screen, engine::Scene* (*makeNext)());

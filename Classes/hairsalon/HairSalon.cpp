@@ -445,10 +445,7 @@ void HairSalon::EnabledKeyBack(float) {
 
 void HairSalon::onKeyReleased(int keyCode, engine::Event*) {
     if (keyCode != engine::kKeyBack) return;
-    demoClass::QIROPromotion_HideMoreButton();
-    unscheduleAllCallbacks();
-    engine::AudioEngine::getInstance().stopAllEffects();
-    engine::Director::getInstance().replaceScene(TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
+    LeaveByBackKey(this, &LevelScreen::createScene);
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -222,8 +222,5 @@ void SelectCharecter::onTouchEnded(engine::Touch* touch, engine::Event*) {
 
 void SelectCharecter::onKeyReleased(int keyCode, engine::Event*) {
     if (keyCode != engine::kKeyBack) return;
-    demoClass::QIROPromotion_HideMoreButton();
-    unscheduleAllCallbacks();
-    engine::AudioEngine::getInstance().stopAllEffects();
-    Director::getInstance().replaceScene(TransitionRoundFade::create(1.0f, MainScreen::createScene()));
+    LeaveByBackKey(this, &MainScreen::createScene);
 }

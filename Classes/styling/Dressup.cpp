@@ -1,12 +1,7 @@
 #include "styling/Dressup.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
-#include "engine/scene/Director.h"
 #include "frame/SceneHelpers.h"
-#include "frame/TransitionRoundFade.h"
-#include "frame/demoClass.h"
 #include "menus/LevelScreen.h"
 
 engine::Scene* Dressup::createScene() {
@@ -36,8 +31,5 @@ void Dressup::EnabledKeyBack(float) {
 
 void Dressup::onKeyReleased(int keyCode, engine::Event*) {
     if (keyCode != engine::kKeyBack) return;
-    demoClass::QIROPromotion_HideMoreButton();
-    unscheduleAllCallbacks();
-    engine::AudioEngine::getInstance().stopAllEffects();
-    engine::Director::getInstance().replaceScene(TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
+    LeaveByBackKey(this, &LevelScreen::createScene);
 }
