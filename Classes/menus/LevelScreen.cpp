@@ -276,10 +276,6 @@ void LevelScreen::Navigation(float) {
 
 // --- input ---
 
-Vec2 LevelScreen::toLayerSpace(engine::Touch* touch) const {
-    return convertToNodeSpace(Director::getInstance().convertToGL(touch->getLocationInView()));
-}
-
 void LevelScreen::leaveBySpin(engine::Sprite* button, engine::Scene* (*makeNext)()) {
     demoClass::QIROPromotion_HideMoreButton();
     Touch_Disable();
@@ -289,7 +285,7 @@ void LevelScreen::leaveBySpin(engine::Sprite* button, engine::Scene* (*makeNext)
 }
 
 bool LevelScreen::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    touchPoint = toLayerSpace(touch);
+    touchPoint = convertToNodeSpace(touch->getLocation());
     if (background->getNumberOfRunningActions() > 0) return true;
     auto tappable = [this](engine::Sprite* button) {
         return button->getBoundingBox().containsPoint(touchPoint) && button->getRotation() == 0.f;
@@ -319,10 +315,10 @@ bool LevelScreen::onTouchBegan(engine::Touch* touch, engine::Event*) {
     return true;
 }
 
-void LevelScreen::onTouchMoved(engine::Touch* touch, engine::Event*) { touchPoint = toLayerSpace(touch); }
+void LevelScreen::onTouchMoved(engine::Touch* touch, engine::Event*) { touchPoint = convertToNodeSpace(touch->getLocation()); }
 
 void LevelScreen::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    touchPoint = toLayerSpace(touch);
+    touchPoint = convertToNodeSpace(touch->getLocation());
     ENGINE_LOGD("LevelScreen", "Vec2(POSX*%.0f,POSY*%.0f)", touchPoint.x, touchPoint.y);
 }
 

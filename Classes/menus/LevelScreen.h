@@ -56,7 +56,6 @@ protected:
     LevelScreen() = default;
 
 private:
-    engine::Vec2 toLayerSpace(engine::Touch* touch) const;
     // A forever sway with its pause and angles drawn now for the tree's group (1..3).
     void startSway(engine::Sprite* tree, int group);
     // Home and previous: spin once, then the scene the button leads to.

@@ -206,16 +206,12 @@ void MainScreen::Navigate() {
 
 // --- input ---
 
-Vec2 MainScreen::toLayerSpace(engine::Touch* touch) const {
-    return convertToNodeSpace(Director::getInstance().convertToGL(touch->getLocationInView()));
-}
-
 bool MainScreen::tappable(engine::Sprite* button) const {
     return button->getBoundingBox().containsPoint(touchPoint) && button->getRotation() == 0.f;
 }
 
 bool MainScreen::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    touchPoint = toLayerSpace(touch);
+    touchPoint = convertToNodeSpace(touch->getLocation());
     const float px = POSX(), py = POSY(), avg = AverageScale();
 
     // The language chooser (its button is never on the screen).
@@ -261,10 +257,10 @@ bool MainScreen::onTouchBegan(engine::Touch* touch, engine::Event*) {
     return true;
 }
 
-void MainScreen::onTouchMoved(engine::Touch* touch, engine::Event*) { touchPoint = toLayerSpace(touch); }
+void MainScreen::onTouchMoved(engine::Touch* touch, engine::Event*) { touchPoint = convertToNodeSpace(touch->getLocation()); }
 
 void MainScreen::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    touchPoint = toLayerSpace(touch);
+    touchPoint = convertToNodeSpace(touch->getLocation());
     ENGINE_LOGD("MainScreen", "Vec2(POSX*%.0f,POSY*%.0f)", touchPoint.x, touchPoint.y);
 }
 

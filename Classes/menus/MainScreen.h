@@ -58,7 +58,6 @@ protected:
     MainScreen() = default;
 
 private:
-    engine::Vec2 toLayerSpace(engine::Touch* touch) const;
     // A button reacts while its box holds the point and it is not turned.
     bool tappable(engine::Sprite* button) const;
     void startStarMotion(engine::Sprite* star, const int* ringOrder);

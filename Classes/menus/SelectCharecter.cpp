@@ -173,16 +173,12 @@ void SelectCharecter::SettouchEnableWithDuration(float seconds) {
 
 // --- input ---
 
-Vec2 SelectCharecter::toLayerSpace(engine::Touch* touch) const {
-    return convertToNodeSpace(Director::getInstance().convertToGL(touch->getLocationInView()));
-}
-
 engine::Sprite* SelectCharecter::tapArea(int character) const {
     return character == 1 ? middleHitArea : characterSprite[character];
 }
 
 bool SelectCharecter::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    touchPoint = toLayerSpace(touch);
+    touchPoint = convertToNodeSpace(touch->getLocation());
     if (background->getNumberOfRunningActions() > 0) return true;
     // Home: bounce and back to the main menu; input stays on.
     if (homeButton->getBoundingBox().containsPoint(touchPoint) && homeButton->getNumberOfRunningActions() == 0) {
@@ -196,10 +192,10 @@ bool SelectCharecter::onTouchBegan(engine::Touch* touch, engine::Event*) {
     return true;
 }
 
-void SelectCharecter::onTouchMoved(engine::Touch* touch, engine::Event*) { touchPoint = toLayerSpace(touch); }
+void SelectCharecter::onTouchMoved(engine::Touch* touch, engine::Event*) { touchPoint = convertToNodeSpace(touch->getLocation()); }
 
 void SelectCharecter::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    touchPoint = toLayerSpace(touch);
+    touchPoint = convertToNodeSpace(touch->getLocation());
     const float avg = AverageScale();
     for (int n = 1; n <= 3; ++n) {
         if (!tapArea(n)->getBoundingBox().containsPoint(touchPoint)) continue;

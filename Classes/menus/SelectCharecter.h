@@ -51,7 +51,6 @@ protected:
     ~SelectCharecter() override;
 
 private:
-    engine::Vec2 toLayerSpace(engine::Touch* touch) const;
     // Where character n answers: a hidden, smaller copy for the middle one, the picture itself
     // for the two at the sides.
     engine::Sprite* tapArea(int character) const;

@@ -87,19 +87,15 @@ void SplashActivity::onKeyReleased(int keyCode, engine::Event*) {
     if (keyCode == engine::kKeyBack) demoClass::getInstance();
 }
 
-Vec2 SplashActivity::toLayerSpace(engine::Touch* touch) const {
-    return convertToNodeSpace(Director::getInstance().convertToGL(touch->getLocationInView()));
-}
-
 bool SplashActivity::onTouchBegan(engine::Touch* touch, engine::Event*) {
-    touchPoint = toLayerSpace(touch);
+    touchPoint = convertToNodeSpace(touch->getLocation());
     return true;
 }
 
-void SplashActivity::onTouchMoved(engine::Touch* touch, engine::Event*) { touchPoint = toLayerSpace(touch); }
+void SplashActivity::onTouchMoved(engine::Touch* touch, engine::Event*) { touchPoint = convertToNodeSpace(touch->getLocation()); }
 
 void SplashActivity::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    touchPoint = toLayerSpace(touch);
+    touchPoint = convertToNodeSpace(touch->getLocation());
     if (!playButton || !playButton->getBoundingBox().containsPoint(touchPoint)) return;
     // Input stays off until the main menu's own gate opens it again.
     Director::getInstance().getEventDispatcher().setEnabled(false);

@@ -36,8 +36,6 @@ protected:
     SplashActivity() = default;
 
 private:
-    engine::Vec2 toLayerSpace(engine::Touch* touch) const;
-
     engine::Size windowSize;
     engine::Sprite* splashArt = nullptr;
     engine::Sprite* playButton = nullptr;
