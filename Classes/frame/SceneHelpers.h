@@ -5,6 +5,9 @@
 #include "engine/base/Color.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 class Label;
@@ -57,3 +60,16 @@ void ListenForKeys(engine::Layer* layer);
 // goes, the screen's own timers and the sound effects stop, and the next scene comes in through a
 // 1.0 s iris. The next scene is made last, so its entry runs after this clean-up.
 void LeaveByBackKey(engine::Node* screen, engine::Scene* (*makeNext)());
+
+// One finger at a time to the screen's onTouchBegan / Moved / Ended; a cancelled touch ends like a
+// lifted one, so no press outlives it. The dispatcher keeps the listener until the screen is
+// cleaned up or released.
+template <class Screen>
+void ListenForTouches(Screen* screen) {
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [screen](engine::Touch* t, engine::Event* e) { return screen->onTouchBegan(t, e); };
+    touches->onTouchMoved = [screen](engine::Touch* t, engine::Event* e) { screen->onTouchMoved(t, e); };
+    touches->onTouchEnded = [screen](engine::Touch* t, engine::Event* e) { screen->onTouchEnded(t, e); };
+    touches->onTouchCancelled = touches->onTouchEnded;
+    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, screen);
+}

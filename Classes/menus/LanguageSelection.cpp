@@ -143,12 +143,7 @@ bool LanguageSelection::init() {
 
     ListenForKeys(this);
 
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touches->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    touches->onTouchCancelled = touches->onTouchEnded;
-    dispatcher.addEventListenerWithSceneGraphPriority(touches, this);
+    ListenForTouches(this);
     return true;
 }
 

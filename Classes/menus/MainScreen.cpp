@@ -141,12 +141,7 @@ bool MainScreen::init() {
         background->setScaleY(1.3f * py);
     }
 
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touches->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    touches->onTouchCancelled = touches->onTouchEnded;
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
+    ListenForTouches(this);
     return true;
 }
 

@@ -135,12 +135,7 @@ bool SelectCharecter::init() {
     // Home button, top left.
     homeButton = createSprite(this, "CS_home.png", Vec2(57.70536f * px, 956.236389f * py + 2 * I5_Height), 100);
 
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touches->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    touches->onTouchCancelled = touches->onTouchEnded;
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
+    ListenForTouches(this);
 
     // Tall screens: the layer is squeezed and the background stretched to fill it.
     if (isIphone5) {

@@ -68,12 +68,7 @@ bool SplashActivity::init() {
     }
 
     // One touch listener for the play button.
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touches->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    touches->onTouchCancelled = touches->onTouchEnded;
-    director.getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
+    ListenForTouches(this);
 
     EnabledKeyBack();
     return true;
