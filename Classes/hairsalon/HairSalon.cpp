@@ -857,8 +857,7 @@ void HairSalon::DragRotate(Sprite* strand, float& dragRotation, float previousRo
     SetPreviousRotation();
 }
 
-void HairSalon::Towel_Method(Vec2 point) {
-    TowelOnFace->setPosition(point);
+void HairSalon::DragStrandsUnder(Vec2 point) {
     for (int i = 0; i < FrontHairCount; ++i) {
         Sprite* strand = FrontHair[i];
         if (HairStrand::IsLive(strand) && HairStrand::Hits(strand, point))
@@ -869,6 +868,11 @@ void HairSalon::Towel_Method(Vec2 point) {
         if (HairStrand::IsLive(strand) && HairStrand::Hits(strand, point))
             DragRotate(strand, BackDragRotation[j], BackPreviousRotation[j], point);
     }
+}
+
+void HairSalon::Towel_Method(Vec2 point) {
+    TowelOnFace->setPosition(point);
+    DragStrandsUnder(point);
     // Wipe the foam and the water under the towel.
     const engine::Rect towel = TowelOnFace->getBoundingBox();
     for (auto& bubble : Snapshot(BubbleBatch))
@@ -1082,16 +1086,7 @@ void HairSalon::BlowerMethod(Vec2 point) {
 
 void HairSalon::CombMethod(Vec2 point) {
     TouchProbe->setPosition(point);
-    for (int i = 0; i < FrontHairCount; ++i) {
-        Sprite* strand = FrontHair[i];
-        if (HairStrand::IsLive(strand) && HairStrand::Hits(strand, point))
-            DragRotate(strand, FrontDragRotation[i], FrontPreviousRotation[i], point);
-    }
-    for (int j = 0; j < BackHairCount; ++j) {
-        Sprite* strand = BackHair[j];
-        if (HairStrand::IsLive(strand) && HairStrand::Hits(strand, point))
-            DragRotate(strand, BackDragRotation[j], BackPreviousRotation[j], point);
-    }
+    DragStrandsUnder(point);
 }
 
 void HairSalon::StylePicture(Vec2 point, int style) {

@@ -180,6 +180,8 @@ private:
     void StartDryerEffects();
     // The towel's and the comb's turn of a hit strand along the drag.
     void DragRotate(engine::Sprite* strand, float& dragRotation, float previousRotation, engine::Vec2 point);
+    // Every live strand under the point, front before back, turns along the drag.
+    void DragStrandsUnder(engine::Vec2 point);
     void MakeDrop(engine::Sprite* strand, bool drips);
     void StylePicture(engine::Vec2 point, int style);
     void ShowExpression(const char* eyebrow, const char* lips);
