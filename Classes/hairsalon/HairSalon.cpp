@@ -426,7 +426,7 @@ bool HairSalon::init() {
 
 void HairSalon::Start_Vocal(float) { PlayEffect("IT'S TIME FOR THE HAIR TREATMENT.mp3"); }
 
-void HairSalon::Tap_Sound() { PlayEffect("Other button.mp3"); }
+void HairSalon::Tap_Sound() { TapSound(); }
 
 void HairSalon::replaceScene(float) {
     engine::AudioEngine::getInstance().stopAllEffects();
@@ -468,7 +468,7 @@ bool HairSalon::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     };
     if (HomeButton->getBoundingBox().containsPoint(TouchPoint) && HomeButton->getOpacity() == 255) {
         HomeButton->runAction(bounce());
-        PlayEffect("Other button.mp3");
+        TapSound();
         HomeButton->setOpacity(254);
         NextButton->setOpacity(254);
         scheduleOnce(&HairSalon::replaceScene, 0.5f);
@@ -476,7 +476,7 @@ bool HairSalon::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     if (NextButton->getBoundingBox().containsPoint(TouchPoint) && NextButton->getOpacity() == 255 &&
         NextButton->getNumberOfRunningActions() == 0) {
         NextButton->runAction(bounce());
-        PlayEffect("Other button.mp3");
+        TapSound();
         scheduleOnce(&HairSalon::replaceScene, 0.5f);
     }
     return true;
