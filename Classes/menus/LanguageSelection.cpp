@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
@@ -42,8 +41,6 @@ const Flag kFlags[11] = {
     {26, {180, 400}, {605, 393}}, {34, {380, 400}, {765, 393}}, {2, {580, 400}, {269, 201}},
     {21, {180, 240}, {440, 201}}, {13, {380, 240}, {605, 201}},
 };
-
-void playClick() { engine::AudioEngine::getInstance().playEffect("Other button.mp3", false, 1.0f, 0.0f, 1.0f); }
 
 }  // namespace
 
@@ -152,7 +149,7 @@ void LanguageSelection::Button_TouchMethod(engine::Node* item) {
     if (tag == kCloseTag) {
         demoClass::QIROPromotion_ShowMoreButton();
         isMultiLanguagePopupOpen = false;
-        playClick();
+        TapSound();
         if (isMainScreen) demoClass::QIROPromotion_ShowHomeScreenPopup(true);
         removeFromParentAndCleanup(true);
         return;
@@ -160,7 +157,7 @@ void LanguageSelection::Button_TouchMethod(engine::Node* item) {
     const int language = LanguageForFlag(tag);
     if (language < 0) return;  // the backdrop
     isMultiLanguagePopupOpen = false;
-    playClick();
+    TapSound();
     isLanguageByDevice = true;
     LanguageID = language;
     engine::UserDefault& store = engine::UserDefault::getInstance();

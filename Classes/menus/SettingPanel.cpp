@@ -15,6 +15,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "frame/Globals.h"
+#include "frame/SceneHelpers.h"
 #include "frame/demoClass.h"
 #include "menus/MainScreen.h"
 
@@ -28,8 +29,6 @@ constexpr int kMusicTag = 1002;
 constexpr int kSoundTag = 1003;
 constexpr int kShareTag = 1004;
 constexpr const char* kSharePicture = "Image_Save.png";
-
-void playClick() { engine::AudioEngine::getInstance().playEffect("Other button.mp3", false, 1.0f, 0.0f, 1.0f); }
 
 }  // namespace
 
@@ -111,7 +110,7 @@ void SettingPanel::ActionOnSettingPanel(engine::Node* sender) {
 }
 
 void SettingPanel::openPanel() {
-    playClick();
+    TapSound();
     isOpen = 1;
     // The buttons take taps only 2.0 s after the last opening.
     DisabledPanel();
@@ -130,7 +129,7 @@ void SettingPanel::openPanel() {
 
 void SettingPanel::closePanel() {
     unschedule(&SettingPanel::EnabledPanel);
-    playClick();
+    TapSound();
     isOpen = 0;
     for (engine::MenuItemImage* item : {musicItem, soundItem, shareItem}) {
         item->stopAllActions();
@@ -151,11 +150,11 @@ void SettingPanel::toggleMusic() {
         // The music plays on, unheard.
         music = 0;
         audio.setBackgroundMusicVolume(0.f);
-        playClick();
+        TapSound();
         musicItem->setNormalImage("Setting_3_2.png");
     } else {
         music = 1;
-        playClick();
+        TapSound();
         audio.setBackgroundMusicVolume(1.0f);
         musicItem->setNormalImage("Setting_3_1.png");
     }
@@ -172,7 +171,7 @@ void SettingPanel::toggleEffects() {
         effects = 1;
         soundItem->setNormalImage("Setting_4_1.png");
         audio.setEffectsVolume(1.0f);
-        playClick();
+        TapSound();
     }
 }
 
@@ -182,7 +181,7 @@ void SettingPanel::share() {
     IsShare = true;
     scheduleOnce(&SettingPanel::setIsShare, 3.0f);
     bounceSwitch(shareItem);
-    playClick();
+    TapSound();
 
     // Pictures are read again when next asked for; what is on screen stays.
     engine::TextureCache::getInstance().removeAllTextures();

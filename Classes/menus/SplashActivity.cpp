@@ -1,6 +1,5 @@
 #include "menus/SplashActivity.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -94,6 +93,6 @@ void SplashActivity::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (!playButton || !playButton->getBoundingBox().containsPoint(touchPoint)) return;
     // Input stays off until the main menu's own gate opens it again.
     Director::getInstance().getEventDispatcher().setEnabled(false);
-    engine::AudioEngine::getInstance().playEffect("Other button.mp3", false, 1.0f, 0.0f, 1.0f);
+    TapSound();
     Director::getInstance().replaceScene(MainScreen::createScene());
 }
