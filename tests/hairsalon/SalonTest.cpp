@@ -99,6 +99,12 @@ void SalonTest::turnTo(int page) {
     }
 }
 
+void SalonTest::foamLeftStrands(int steps) {
+    game.touchDown(230, 560);
+    for (int k = 1; k <= steps; ++k) game.touchMove(230.f, 560.f + 12.f * k);
+    game.touchUp(230, 560.f + 12.f * steps);
+}
+
 void SalonTest::pickTool(int tool) {
     turnTo(kToolPage[tool]);
     engine::Sprite* icon = salon->Tool[tool];

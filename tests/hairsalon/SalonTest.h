@@ -43,6 +43,9 @@ protected:
     void pickTool(int tool);
     // Turns the panel to the page (1 to 6) with the arrows.
     void turnTo(int page);
+    // One drag up the long front strands on the left, in `steps` moves of 12 units from (230, 560):
+    // each move is far enough to act, so with the shampoo in hand every one can leave foam.
+    void foamLeftStrands(int steps);
 
     // Effects asked for since the last clearSounds(), with their loop flag.
     std::vector<std::pair<std::string, bool>> effects() const;

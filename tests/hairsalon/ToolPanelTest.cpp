@@ -200,9 +200,7 @@ TEST_F(SalonTest, TappingABottleChoosesItsColourWithoutLiftingIt) {
 TEST_F(SalonTest, APageTurnWashesAwayEveryBubbleAndDropButAChoiceOnThePageDoesNot) {
     HairSalon* s = enterSalon();
     // Foam along the long front strands on the left.
-    game.touchDown(230, 560);
-    for (int k = 1; k <= 8; ++k) game.touchMove(230.f, 560.f + 12.f * k);
-    game.touchUp(230, 656);
+    foamLeftStrands(8);
     const std::size_t bubbles = s->BubbleBatch->getChildrenCount();
     ASSERT_GT(bubbles, 3u);
     game.tap(380, 100);  // the towel, on the same page

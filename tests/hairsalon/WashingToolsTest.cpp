@@ -169,9 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Washers, DragAngleTest, ::testing::Values(Washer::Towel
 TEST_F(SalonTest, TheTowelPassesStubsAndWipesTheFoamAndWaterUnderIt) {
     HairSalon* s = enterSalon();
     // Foam on the left, one bubble far away on the right.
-    game.touchDown(230, 560);
-    for (int k = 1; k <= 6; ++k) game.touchMove(230.f, 560.f + 12.f * k);
-    game.touchUp(230, 632);
+    foamLeftStrands(6);
     const std::size_t foam = s->BubbleBatch->getChildrenCount();
     ASSERT_GE(foam, 3u);
     Sprite* far = Sprite::createWithTexture(s->BubbleBatch->getTexture());
@@ -290,9 +288,7 @@ TEST_F(ShowerTest, DropsThatReachTheFaceDryUpAndTheSprayWashesTheFoam) {
 
 TEST_F(SalonTest, RemovedBubblesAndDropsTakeTheirEndlessActionsWithThem) {
     HairSalon* s = enterSalon();
-    game.touchDown(230, 560);
-    for (int k = 1; k <= 4; ++k) game.touchMove(230.f, 560.f + 12.f * k);
-    game.touchUp(230, 608);
+    foamLeftStrands(4);
     ASSERT_GT(s->BubbleBatch->getChildrenCount(), 0u);
     std::vector<engine::RefPtr<engine::Node>> kept(s->BubbleBatch->getChildren().begin(), s->BubbleBatch->getChildren().end());
     for (auto& b : kept) EXPECT_GT(b->getNumberOfRunningActions(), 0u);
