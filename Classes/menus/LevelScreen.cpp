@@ -1,6 +1,7 @@
 #include "menus/LevelScreen.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -133,13 +134,10 @@ bool LevelScreen::init() {
 
     // The five activities, each with its icon and a name board.
     std::string labelText[6];
-    for (int i = 1; i <= 5; ++i) {
-        activityIconFile[i] = kActivities[i].icon;
-        activityPosition[i] = Vec2(kActivities[i].iconAt.x * px, kActivities[i].iconAt.y * py);
-    }
+    for (int i = 1; i <= 5; ++i) activityPosition[i] = Vec2(kActivities[i].iconAt.x * px, kActivities[i].iconAt.y * py);
     for (int i = 1; i <= 5; ++i) labelText[i] = QiroMultiLanguageString(kActivities[i].labelKey);
     for (int i = 1; i <= 5; ++i) {
-        activityIcon[i] = createSprite(this, activityIconFile[i], activityPosition[i], 2);
+        activityIcon[i] = createSprite(this, kActivities[i].icon, activityPosition[i], 2);
         activityIcon[i]->setScale(px, py);
         char boardPicture[32];
         std::snprintf(boardPicture, sizeof boardPicture, "LS_board_%d.png", i);

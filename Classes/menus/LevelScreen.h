@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -73,7 +71,6 @@ private:
     engine::Sprite* tree3[10] = {};        // 1..4
     engine::Sprite* activityIcon[50] = {};  // 1..5
     engine::Sprite* activityBoard[10] = {};  // 1..5
-    std::string activityIconFile[50];        // 1..5
     engine::Vec2 activityPosition[50];       // 1..5, already scaled
     engine::Sprite* homeButton = nullptr;
     engine::Sprite* languageButton = nullptr;

@@ -1,5 +1,7 @@
 #include "menus/SelectCharecter.h"
 
+#include <string>
+
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -111,6 +113,7 @@ bool SelectCharecter::init() {
         namePanel[p]->setPosition(kPanelPositions[p].x * px, kPanelPositions[p].y * py);
 
     // The names in the current (or chosen) language.
+    std::string nameText[4];
     for (int p = 1; p <= 3; ++p) nameText[p] = QiroMultiLanguageString(kNameKeys[p]);
     for (int p = 1; p <= 3; ++p) {
         nameLabel[p] = engine::Label::createWithSystemFont(nameText[p], "hpunk_0", 30, engine::Size(),

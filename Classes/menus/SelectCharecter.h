@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -62,7 +60,6 @@ private:
     engine::Sprite* shineSprite = nullptr;
     engine::Sprite* middleHitArea = nullptr;
     int tapCount[4] = {};                     // 1..3
-    std::string nameText[20];                 // 1..3
     engine::Sprite* namePanel[4] = {};        // 1 left, 2 middle, 3 right
     engine::Sprite* titleSprite = nullptr;
     engine::Label* nameLabel[4] = {};         // 1..3
