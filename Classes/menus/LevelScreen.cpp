@@ -76,11 +76,8 @@ float randomBetween(float low, float high) {
 float randomPause() { return 1.0f + static_cast<float>(engine::random32() / 4294967296.0); }
 
 engine::Sprite* makeTree(engine::Node* parent, const char* picture, Vec2 at) {
-    engine::Sprite* tree = engine::Sprite::create(picture);
+    engine::Sprite* tree = createSprite(parent, picture, Vec2(at.x * POSX(), at.y * POSY()), 5);
     tree->setAnchorPoint(Vec2(0.8f, 0.5f));
-    tree->setScale(POSX(), POSY());
-    tree->setPosition(at.x * POSX(), at.y * POSY());
-    parent->addChild(tree, 5);
     return tree;
 }
 
@@ -219,10 +216,8 @@ void LevelScreen::Cloud_Animation(float) {
     if (++cloudTick % 10 != 0) return;
     const float px = POSX(), py = POSY();
     const int h = 70 + static_cast<int>(engine::random32() % 881);
-    lastCloud = engine::Sprite::create("LevelScreen_cloud.png");
-    lastCloud->setPosition(-80 * px, h * py);
+    lastCloud = createSprite(this, "LevelScreen_cloud.png", Vec2(-80 * px, h * py), 15);
     lastCloud->setScale(px, py * getScaleY());
-    addChild(lastCloud, 15);
     // Once across, the cloud is off screen for good: it goes, so an idle map does not fill up.
     lastCloud->runAction(engine::Sequence::create(
         engine::MoveBy::create(30.0f, Vec2(1500 * px, 0)), engine::CallFuncN::create([this](engine::Node* cloud) {
