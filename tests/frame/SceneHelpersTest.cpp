@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/actions/Action.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/input/EventListenerKeyboard.h"
 #include "engine/render/Label.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -236,4 +238,41 @@ TEST_F(HelpersTest, ParticlesStayOrGoAfterTheirEmissionAsTheirFlagSays) {
     EXPECT_FALSE(stays->isActive());
     EXPECT_EQ(stays->getParent(), layer_.get());
     EXPECT_EQ(goes->getParent(), nullptr);
+}
+
+namespace {
+
+// A layer that keeps the keys it is told about.
+class KeyRecorder : public engine::Layer {
+public:
+    static KeyRecorder* create() {
+        auto* layer = new KeyRecorder();
+        layer->init();
+        return engine::autoreleased(layer);
+    }
+    void onKeyReleased(int keyCode, engine::Event*) override { keys.push_back(keyCode); }
+    std::vector<int> keys;
+};
+
+}  // namespace
+
+// The keys reach the most derived onKeyReleased from the binding on, and stop once the layer is
+// cleaned up, so a screen that has left answers no key.
+TEST_F(HelpersTest, BoundKeysReachTheLayerUntilItIsCleanedUp) {
+    engine::Scene* scene = engine::Scene::create();
+    KeyRecorder* recorder = KeyRecorder::create();
+    scene->addChild(recorder);
+    game.director().runWithScene(scene);
+    game.frames(1);
+    game.keyRelease(engine::kKeyBack);
+    EXPECT_TRUE(recorder->keys.empty());
+    ListenForKeys(recorder);
+    game.keyRelease(engine::kKeyBack);
+    game.keyRelease(7);
+    EXPECT_EQ(recorder->keys, (std::vector<int>{engine::kKeyBack, 7}));
+    engine::RefPtr<KeyRecorder> keep(recorder);
+    recorder->removeFromParentAndCleanup(true);
+    game.keyRelease(engine::kKeyBack);
+    EXPECT_EQ(recorder->keys.size(), 2u);
+    ListenForKeys(nullptr);  // nothing to bind: no listener, no crash
 }
