@@ -5,33 +5,23 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/ScratchDir.h"
-
-#ifndef LUMETTA_PROGRAM
-#error "the tests need the program's path (LUMETTA_PROGRAM)"
-#endif
+#include "support/ScriptedRun.h"
 
 namespace {
 
 TEST(SalonScriptTest, TheProgramWalksIntoTheHairSalonCutsAndLeavesForMakeUp) {
     testsupport::ScratchDir dir;
     const std::string script = std::string(LUMETTA_TEST_FIXTURES) + "/hairsalon/cut_in_salon.txt";
-    const std::string command = "SDL_AUDIODRIVER=dummy '" + std::string(LUMETTA_PROGRAM) + "' --headless --trace --seed 3 --data '" +
-                                dir.path() + "data' --script '" + script + "' > '" + dir.file("out.txt") + "' 2> '" +
-                                dir.file("err.txt") + "'";
-    const int status = std::system(command.c_str());
+    const int status = testsupport::runScripted(dir, script, "--seed 3");
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "no GL context on this machine: " << dir.read("err.txt");
     ASSERT_EQ(WEXITSTATUS(status), 0) << dir.read("err.txt");
 
-    std::vector<std::string> lines;
-    std::istringstream out(dir.read("out.txt"));
-    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    const std::vector<std::string> lines = testsupport::linesOf(dir.read("out.txt"));
     // The first line from `from` on that matches the pattern, where one "*" stands for any text.
     auto find = [&](const std::string& pattern, std::size_t from = 0) {
         const std::size_t star = pattern.find('*');
