@@ -66,16 +66,16 @@ private:
     engine::Sprite* lastCloud = nullptr;   // the newest cloud still crossing, or null
     engine::Sprite* background = nullptr;  // also the busy marker
     engine::Vec2 touchPoint;
-    engine::Sprite* tree1[10] = {};        // 1..3
-    engine::Sprite* tree2[10] = {};        // 1..2
-    engine::Sprite* tree3[10] = {};        // 1..4
-    engine::Sprite* activityIcon[50] = {};  // 1..5
-    engine::Sprite* activityBoard[10] = {};  // 1..5
-    engine::Vec2 activityPosition[50];       // 1..5, already scaled
+    engine::Sprite* tree1[4] = {};          // 1..3
+    engine::Sprite* tree2[3] = {};          // 1..2
+    engine::Sprite* tree3[5] = {};          // 1..4
+    engine::Sprite* activityIcon[6] = {};   // 1..5
+    engine::Sprite* activityBoard[6] = {};  // 1..5
+    engine::Vec2 activityPosition[6];       // 1..5, already scaled
     engine::Sprite* homeButton = nullptr;
     engine::Sprite* languageButton = nullptr;
     engine::Sprite* previousButton = nullptr;
-    engine::Label* activityLabel[50] = {};   // 1..5
+    engine::Label* activityLabel[6] = {};   // 1..5
 };
 
 // The level map's language chooser while open; null otherwise.
