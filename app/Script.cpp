@@ -206,9 +206,7 @@ Script::ParseResult Script::parse(const std::string& text, const std::string& so
         command.line = number;
         std::string problem = parseCommand(line, words, command);
         if (problem.empty()) {
-            const bool store = command.kind == Kind::StoreBool || command.kind == Kind::StoreInt ||
-                               command.kind == Kind::StoreFloat || command.kind == Kind::StoreString;
-            if (store && firstFrameLine > 0)
+            if (ScriptCommand::isStore(command.kind) && firstFrameLine > 0)
                 problem = std::string(ScriptCommand::keyword(command.kind)) +
                           " must come before the first frame (line " + std::to_string(firstFrameLine) +
                           " already runs frames)";
