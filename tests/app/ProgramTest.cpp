@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -37,18 +36,11 @@ struct ProgramRun {
     }
 };
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Runs the program with the arguments and the text on its standard input; stdout and stderr go
 // to files, so neither pipe can fill up and stall it.
 ProgramRun runProgram(const testsupport::ScratchDir& dir, std::vector<std::string> args, const std::string& input = "") {
     const std::string in = dir.file("stdin.txt"), out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
-    std::ofstream(in, std::ios::binary) << input;
+    dir.write("stdin.txt", input);
     args.insert(args.begin(), LUMETTA_PROGRAM);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -70,8 +62,8 @@ ProgramRun runProgram(const testsupport::ScratchDir& dir, std::vector<std::strin
     }
     int status = 0;
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    run.out = slurp(out);
-    run.err = slurp(err);
+    run.out = dir.read("stdout.txt");
+    run.err = dir.read("stderr.txt");
     return run;
 }
 
