@@ -64,6 +64,8 @@ int DesktopApp::run() {
     if (const int status = boot(); status != 0) return status;
 
     int status = 0;
+    // A window stays open for the player after its script, unless the script ended the run.
+    bool playOn = windowed();
     if (!options_.scriptPath.empty()) {
         ScriptRunner runner(*this, Script::sourceNameFor(options_.scriptPath));
         const ScriptRunner::Result result = runner.run(script.commands);
@@ -73,18 +75,12 @@ int DesktopApp::run() {
         } else if (result.outcome != ScriptRunner::Outcome::Finished) {
             complain(result.message);
         }
-        if (result.outcome == ScriptRunner::Outcome::Finished && windowed()) {
-            while (runFrames(1)) {
-            }
-        }
+        playOn = playOn && result.outcome == ScriptRunner::Outcome::Finished;
     } else {
         launch();
-        if (windowed()) {
-            while (runFrames(1)) {
-            }
-        } else {
-            runFrames(options_.frames.value_or(1));
-        }
+        if (!windowed()) runFrames(options_.frames.value_or(1));
+    }
+    while (playOn && runFrames(1)) {
     }
 
     if (!options_.screenshotPath.empty() && !writeShot(options_.screenshotPath)) {

@@ -206,9 +206,7 @@ Script::ParseResult Script::parse(const std::string& text, const std::string& so
         command.line = number;
         std::string problem = parseCommand(line, words, command);
         if (problem.empty()) {
-            const bool store = command.kind == Kind::StoreBool || command.kind == Kind::StoreInt ||
-                               command.kind == Kind::StoreFloat || command.kind == Kind::StoreString;
-            if (store && firstFrameLine > 0)
+            if (ScriptCommand::isStore(command.kind) && firstFrameLine > 0)
                 problem = std::string(ScriptCommand::keyword(command.kind)) +
                           " must come before the first frame (line " + std::to_string(firstFrameLine) +
                           " already runs frames)";
@@ -227,33 +225,22 @@ Script::ParseResult Script::parse(const std::string& text, const std::string& so
 
 Script::ParseResult Script::load(const std::string& path) {
     const std::string source = sourceNameFor(path);
+    auto unreadable = [&source](const std::string& why) {
+        ParseResult failed;
+        failed.error = source + ": cannot read the script" + why;
+        return failed;
+    };
     std::string text;
     if (path == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        if (std::cin.bad()) {
-            ParseResult failed;
-            failed.error = source + ": cannot read the script from standard input";
-            return failed;
-        }
+        if (std::cin.bad()) return unreadable(" from standard input");
     } else {
         std::error_code ignored;
-        if (std::filesystem::is_directory(path, ignored)) {
-            ParseResult failed;
-            failed.error = source + ": cannot read the script: it is a directory";
-            return failed;
-        }
+        if (std::filesystem::is_directory(path, ignored)) return unreadable(": it is a directory");
         std::ifstream file(path, std::ios::binary);
-        if (!file) {
-            ParseResult failed;
-            failed.error = source + ": cannot read the script: " + std::strerror(errno);
-            return failed;
-        }
+        if (!file) return unreadable(std::string(": ") + std::strerror(errno));
         text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        if (file.bad()) {
-            ParseResult failed;
-            failed.error = source + ": cannot read the script";
-            return failed;
-        }
+        if (file.bad()) return unreadable("");
     }
     return parse(text, source);
 }

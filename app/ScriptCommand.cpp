@@ -43,4 +43,8 @@ bool ScriptCommand::runsFrames(Kind kind) {
     }
 }
 
+bool ScriptCommand::isStore(Kind kind) {
+    return kind == Kind::StoreBool || kind == Kind::StoreInt || kind == Kind::StoreFloat || kind == Kind::StoreString;
+}
+
 }  // namespace lumetta

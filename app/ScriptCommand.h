@@ -34,6 +34,8 @@ struct ScriptCommand {
     static const char* keyword(Kind kind);
     // Whether the command runs at least one frame (wait, frames, and the touch and key commands).
     static bool runsFrames(Kind kind);
+    // Whether the command writes the key-value store (store-bool, -int, -float, -string).
+    static bool isStore(Kind kind);
 };
 
 }  // namespace lumetta

@@ -34,9 +34,7 @@ ScriptRunner::Result ScriptRunner::run(const std::vector<ScriptCommand>& command
     Result result;
     bool launched = false;
     for (const ScriptCommand& command : commands) {
-        const bool store = command.kind == Kind::StoreBool || command.kind == Kind::StoreInt ||
-                           command.kind == Kind::StoreFloat || command.kind == Kind::StoreString;
-        if (!store && !launched) {
+        if (!ScriptCommand::isStore(command.kind) && !launched) {
             target_.launch();
             launched = true;
         }

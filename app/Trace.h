@@ -32,7 +32,6 @@ public:
     Trace& operator=(const Trace&) = delete;
 
     void setFramesEnabled(bool enabled) { frames_ = enabled; }
-    bool areFramesEnabled() const { return frames_; }
 
     void attach();
     void detach();

@@ -2,26 +2,25 @@
 // with the scissors and out by the next button.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "support/ProgramRun.h"
 #include "support/ScratchDir.h"
-#include "support/ScriptedRun.h"
 
 namespace {
 
 TEST(SalonScriptTest, TheProgramWalksIntoTheHairSalonCutsAndLeavesForMakeUp) {
     testsupport::ScratchDir dir;
     const std::string script = std::string(LUMETTA_TEST_FIXTURES) + "/hairsalon/cut_in_salon.txt";
-    const int status = testsupport::runScripted(dir, script, "--seed 3");
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "no GL context on this machine: " << dir.read("err.txt");
-    ASSERT_EQ(WEXITSTATUS(status), 0) << dir.read("err.txt");
+    const testsupport::ProgramRun run = testsupport::runProgram(
+        dir, {"--headless", "--trace", "--seed", "3", "--data", dir.path() + "data", "--script", script});
+    ASSERT_GE(run.status, 0) << "the program did not exit normally";
+    if (run.status == 3) GTEST_SKIP() << "no GL context on this machine: " << run.err;
+    ASSERT_EQ(run.status, 0) << run.err;
 
-    const std::vector<std::string> lines = testsupport::linesOf(dir.read("out.txt"));
+    const std::vector<std::string> lines = run.lines();
     // The first line from `from` on that matches the pattern, where one "*" stands for any text.
     auto find = [&](const std::string& pattern, std::size_t from = 0) {
         const std::size_t star = pattern.find('*');
@@ -38,7 +37,7 @@ TEST(SalonScriptTest, TheProgramWalksIntoTheHairSalonCutsAndLeavesForMakeUp) {
     };
     const std::size_t in = find("transition 1 HairSalon");
     const std::size_t salon = find("scene HairSalon", in);
-    ASSERT_LT(salon, lines.size()) << dir.read("out.txt");
+    ASSERT_LT(salon, lines.size()) << run.out;
     const std::size_t voice = find("effect play * THIS HAIR CUT LOOKS SO BEAUTIFUL .mp3 loop=0", salon);
     ASSERT_LT(voice, lines.size());
     // The loop starts once and stops by its own id when the finger lifts.

@@ -141,32 +141,28 @@ void Canvas::blur(int radius) {
                 buf[(static_cast<size_t>(y) * w_ + x) * 4 + c] = static_cast<float>((row[x] >> (8 * c)) & 255);
     }
     const int r = std::max(1, radius / 2);
+    // One running-sum pass along `lines` lines of `length` samples; at(line, i) is where sample i
+    // of a line starts. Edges count as transparent.
+    auto boxPass = [r](const std::vector<float>& from, std::vector<float>& to, int lines, int length, auto at) {
+        for (int line = 0; line < lines; ++line)
+            for (int c = 0; c < 4; ++c) {
+                float sum = 0;
+                for (int i = -r; i <= r; ++i)
+                    if (i >= 0 && i < length) sum += from[at(line, i) + c];
+                for (int i = 0; i < length; ++i) {
+                    to[at(line, i) + c] = sum / (2 * r + 1);
+                    int out = i - r, in = i + r + 1;
+                    if (out >= 0) sum -= from[at(line, out) + c];
+                    if (in < length) sum += from[at(line, in) + c];
+                }
+            }
+    };
+    const int w = w_;
+    auto alongRow = [w](int y, int x) { return (static_cast<size_t>(y) * w + x) * 4; };
+    auto alongColumn = [w](int x, int y) { return (static_cast<size_t>(y) * w + x) * 4; };
     for (int pass = 0; pass < 3; ++pass) {
-        // Horizontal then vertical running sums; edges count as transparent.
-        for (int y = 0; y < h_; ++y)
-            for (int c = 0; c < 4; ++c) {
-                float sum = 0;
-                for (int x = -r; x <= r; ++x)
-                    if (x >= 0 && x < w_) sum += buf[(static_cast<size_t>(y) * w_ + x) * 4 + c];
-                for (int x = 0; x < w_; ++x) {
-                    tmp[(static_cast<size_t>(y) * w_ + x) * 4 + c] = sum / (2 * r + 1);
-                    int out = x - r, in = x + r + 1;
-                    if (out >= 0) sum -= buf[(static_cast<size_t>(y) * w_ + out) * 4 + c];
-                    if (in < w_) sum += buf[(static_cast<size_t>(y) * w_ + in) * 4 + c];
-                }
-            }
-        for (int x = 0; x < w_; ++x)
-            for (int c = 0; c < 4; ++c) {
-                float sum = 0;
-                for (int y = -r; y <= r; ++y)
-                    if (y >= 0 && y < h_) sum += tmp[(static_cast<size_t>(y) * w_ + x) * 4 + c];
-                for (int y = 0; y < h_; ++y) {
-                    buf[(static_cast<size_t>(y) * w_ + x) * 4 + c] = sum / (2 * r + 1);
-                    int out = y - r, in = y + r + 1;
-                    if (out >= 0) sum -= tmp[(static_cast<size_t>(out) * w_ + x) * 4 + c];
-                    if (in < h_) sum += tmp[(static_cast<size_t>(in) * w_ + x) * 4 + c];
-                }
-            }
+        boxPass(buf, tmp, h_, w_, alongRow);
+        boxPass(tmp, buf, w_, h_, alongColumn);
     }
     for (int y = 0; y < h_; ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(data + y * stride);

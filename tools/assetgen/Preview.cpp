@@ -214,9 +214,9 @@ void drawFigure(Compositor& c, const std::string& res, double x, double y) {
     cairo_surface_destroy(page);
 }
 
-bool mainMenu(const std::string& res, const std::string& out) {
-    Compositor c(res);
-    const double q = 0.85, I5 = 44;
+// What the main menu shows with its settings panel open or closed; the caller adds the rest and
+// draws (sprites draw in z order, so adding after the play button loses nothing).
+void mainMenuCommon(Compositor& c, const std::string& res, double q, double I5) {
     Sprite bg = at("MainScreen_bg.png", 384, 512, 1, q);
     bg.sy = 1.3;
     c.add(bg);
@@ -224,13 +224,19 @@ bool mainMenu(const std::string& res, const std::string& out) {
     c.draw();
     drawFigure(c, res, 400, 0 - 2 * I5);
     c.add(at("MainScreen_Table.png", 464, 111 - 2 * I5, 5, q));
+    c.add(at("MainScreen_play.png", 349, 647 - I5, 7, q));
+}
+
+bool mainMenu(const std::string& res, const std::string& out) {
+    Compositor c(res);
+    const double q = 0.85, I5 = 44;
+    mainMenuCommon(c, res, q, I5);
     c.add(at("star_1.png", 695, 932 + I5, 5, q));
     Sprite s2 = at("star_1.png", 103, 743 + I5, 5, q);
     s2.sx = -1;
     c.add(s2);
     c.add(at("main_light.png", 151, 743 + 2 * I5, 5, q));
     c.add(at("main_light.png", 612, 773 + 2 * I5, 5, q));
-    c.add(at("MainScreen_play.png", 349, 647 - I5, 7, q));
     // The settings panel, closed: the gear over the three buttons, 870 below its own place.
     c.add(at("Setting_1_1.png", 55, 834 - 870, 200, q));
     c.draw();
@@ -240,14 +246,7 @@ bool mainMenu(const std::string& res, const std::string& out) {
 bool mainMenuOpenPanel(const std::string& res, const std::string& out) {
     Compositor c(res);
     const double q = 0.85, I5 = 44;
-    Sprite bg = at("MainScreen_bg.png", 384, 512, 1, q);
-    bg.sy = 1.3;
-    c.add(bg);
-    c.add(at("title.png", 395, 873 + I5, 2, q));
-    c.draw();
-    drawFigure(c, res, 400, 0 - 2 * I5);
-    c.add(at("MainScreen_Table.png", 464, 111 - 2 * I5, 5, q));
-    c.add(at("MainScreen_play.png", 349, 647 - I5, 7, q));
+    mainMenuCommon(c, res, q, I5);
     const char* items[3] = {"Setting_3_1.png", "Setting_4_2.png", "Setting_5_1.png"};
     for (int i = 1; i <= 3; ++i) {
         double wbox = pictureWidth(c, items[i - 1]);

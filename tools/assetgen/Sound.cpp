@@ -109,6 +109,14 @@ std::string tuneLayer(const std::string& tune, double bpm, const std::string& vo
     return out;
 }
 
+// Layers sounding together (sox -m); a single layer is copied as it is.
+bool mixInto(const std::vector<std::string>& files, const std::string& out) {
+    std::string cmd = sox();
+    if (files.size() > 1) cmd += " -m";
+    for (auto& f : files) cmd += " " + shellQuote(f);
+    return run(cmd + " " + shellQuote(out));
+}
+
 }  // namespace
 
 bool makeSound(const Item& item, const std::string& outPath, const std::string& work) {
@@ -140,10 +148,7 @@ bool makeSound(const Item& item, const std::string& outPath, const std::string& 
             if (!renderLayer(l, f, work, counter)) return false;
             files.push_back(f);
         }
-        std::string cmd = sox();
-        if (files.size() > 1) cmd += " -m";
-        for (auto& f : files) cmd += " " + shellQuote(f);
-        if (!run(cmd + " " + shellQuote(raw))) return false;
+        if (!mixInto(files, raw)) return false;
         if (!run(sox() + " " + shellQuote(raw) + " -r " + std::to_string(kRate) + " -c 1 -b 16 " + shellQuote(wav) +
                  " " + row.param("post", "") + " trim 0 " + len + " norm " + row.param("level", "-1")))
             return false;
@@ -162,10 +167,7 @@ bool makeSound(const Item& item, const std::string& outPath, const std::string& 
             if (!renderLayer(tuneLayer(tune, bpm, voice, gain), f, work, counter)) return false;
             files.push_back(f);
         }
-        std::string cmd = sox();
-        if (files.size() > 1) cmd += " -m";
-        for (auto& f : files) cmd += " " + shellQuote(f);
-        if (!run(cmd + " " + shellQuote(raw))) return false;
+        if (!mixInto(files, raw)) return false;
         if (!run(sox() + " " + shellQuote(raw) + " -r " + std::to_string(kRate) + " -c 1 -b 16 " + shellQuote(wav) +
                  " trim 0 " + len + " norm -2"))
             return false;
