@@ -52,11 +52,7 @@ void rankInDrawOrder(Node* node, std::unordered_map<const Node*, unsigned>& rank
         rankInDrawOrder(transition->getOutScene(), rank, next);
         rankInDrawOrder(transition->getInScene(), rank, next);
     }
-    std::vector<Node*> children = node->getChildren();
-    std::stable_sort(children.begin(), children.end(), [](const Node* a, const Node* b) {
-        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-        return a->getOrderOfArrival() < b->getOrderOfArrival();
-    });
+    const std::vector<Node*> children = node->getChildrenInDrawOrder();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) rankInDrawOrder(children[i], rank, next);
     rank[node] = next++;

@@ -1,6 +1,5 @@
 #include "engine/ui/Menu.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -88,14 +87,10 @@ bool Menu::takes(const MenuItemImage* item, const Vec2& worldPoint) const {
 }
 
 MenuItemImage* Menu::itemForTouch(const Vec2& worldPoint) const {
-    // Front first: the reverse of the drawing order (z, then arrival).
-    std::vector<Node*> children = getChildren();
-    std::stable_sort(children.begin(), children.end(), [](const Node* a, const Node* b) {
-        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() > b->getLocalZOrder();
-        return a->getOrderOfArrival() > b->getOrderOfArrival();
-    });
-    for (Node* child : children) {
-        auto* item = dynamic_cast<MenuItemImage*>(child);
+    // Front first: the item drawn last takes the touch.
+    const std::vector<Node*> children = getChildrenInDrawOrder();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* item = dynamic_cast<MenuItemImage*>(*it);
         if (item && takes(item, worldPoint)) return item;
     }
     return nullptr;
