@@ -365,11 +365,7 @@ void ParticleSystem::draw(Renderer* renderer, const AffineTransform& world) {
         if (p.size <= 0.f) continue;
         const float a = clamp01(p.color.a) * opacity;
         if (a <= 0.f) continue;
-        auto channel = [a](float c, uint8_t t) {
-            return static_cast<uint8_t>(std::lround(clamp01(c) * (t / 255.f) * a * 255.f));
-        };
-        const Color4B color(channel(p.color.r, tint.r), channel(p.color.g, tint.g), channel(p.color.b, tint.b),
-                            static_cast<uint8_t>(std::lround(a * 255.f)));
+        const Color4B color = QuadVertex::premultipliedColor(p.color, a, tint);
         const float half = p.size * 0.5f;
         Quad q = Quad::fromRect(Rect(-half, -half, p.size, p.size), color);
         // Clockwise spin about the particle's centre, then out to where it is.

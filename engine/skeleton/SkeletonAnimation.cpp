@@ -224,11 +224,7 @@ void SkeletonAnimation::draw(Renderer* renderer, const AffineTransform& world) {
         const Color4F& c = poses[i].color;
         const float a = clamp01(c.a) * opacity;
         if (a <= 0.f) continue;
-        auto channel = [a](float v, uint8_t t) {
-            return static_cast<uint8_t>(std::lround(clamp01(v) * (t / 255.f) * a * 255.f));
-        };
-        const Color4B color(channel(c.r, tint.r), channel(c.g, tint.g), channel(c.b, tint.b),
-                            static_cast<uint8_t>(std::lround(a * 255.f)));
+        const Color4B color = QuadVertex::premultipliedColor(c, a, tint);
 
         // The box the picture covers in attachment space: the whole box, or the kept part of a
         // trimmed picture, measured from the untrimmed picture's bottom left.
