@@ -129,11 +129,6 @@ std::set<std::string>& reportedFiles() {
     return files;
 }
 
-std::string directoryOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 }  // namespace
 
 struct ParticleSystem::Impl {
@@ -297,11 +292,7 @@ bool ParticleSystem::initWithFile(const std::string& file) {
 
     const std::string picture = root.get("textureFileName").stringValue();
     if (!picture.empty()) {
-        // Next to the particle file first, so a file and its picture can live in any folder.
-        FileUtils& files = FileUtils::getInstance();
-        const std::string dir = directoryOf(files.fullPathForFilename(file));
-        const bool beside = picture[0] != '/' && !dir.empty() && files.isFileExist(dir + picture);
-        s.texture = TextureCache::getInstance().addImage(beside ? dir + picture : picture);
+        s.texture = TextureCache::getInstance().addImage(FileUtils::getInstance().pathBeside(picture, file));
     } else if (reportedFiles().insert(file).second) {
         if (root.contains("textureImageData"))
             ENGINE_LOGW(kTag, "particle file %s has only an embedded picture, which is not supported; drawing plain squares",
