@@ -29,7 +29,6 @@ bool Menu::initWithItems(std::initializer_list<MenuItemImage*> items) {
     for (MenuItemImage* item : items) addItem(item);
 
     listener_ = EventListenerTouchOneByOne::create();
-    listener_->retain();
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
     listener_->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
@@ -38,12 +37,7 @@ bool Menu::initWithItems(std::initializer_list<MenuItemImage*> items) {
     return true;
 }
 
-Menu::~Menu() {
-    if (listener_) {
-        Director::getInstance().getEventDispatcher().removeEventListener(listener_);
-        listener_->release();
-    }
-}
+Menu::~Menu() = default;
 
 void Menu::addItem(MenuItemImage* item) {
     if (!item) {
@@ -62,7 +56,7 @@ void Menu::setEnabled(bool enabled) {
 void Menu::onEnter() {
     Layer::onEnter();
     if (listener_ && !listener_->isRegistered())
-        Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+        Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_.get(), this);
 }
 
 void Menu::onExit() {
