@@ -15,12 +15,6 @@ namespace {
 // 16-bit indices reach 65536 vertices: 16384 quads; one fewer keeps the arithmetic clear of the edge.
 constexpr std::size_t kMaxQuadsPerBatch = 16383;
 
-RefPtr<Texture2D> adopt(Texture2D* texture) {
-    RefPtr<Texture2D> held(texture);
-    texture->release();
-    return held;
-}
-
 Image readFramebuffer(int x, int y, int width, int height) {
     Image image(width, height, Color4B(0, 0, 0, 0), true);
     if (width <= 0 || height <= 0) return image;
@@ -33,7 +27,7 @@ Image readFramebuffer(int x, int y, int width, int height) {
 }  // namespace
 
 Renderer::Renderer(Size designSize) : designSize_(designSize) {
-    white_ = adopt(Texture2D::newWithImage(Image(1, 1, Color4B(255, 255, 255, 255), true)));
+    white_ = adoptRef(Texture2D::newWithImage(Image(1, 1, Color4B(255, 255, 255, 255), true)));
     defaultState_ = RefPtr<GLProgramState>(GLProgramState::create(GLProgramCache::getInstance().getDefaultProgram()));
     stack_.emplace_back();
     updateScreenLevel();
