@@ -59,6 +59,20 @@ struct ActionManager::Impl {
                                    [entry](const std::unique_ptr<Entry>& e) { return e.get() == entry; }));
     }
 
+    // Removes the first action of the entry that `matches`, stopping it unless its target is
+    // being destroyed.
+    template <class Match>
+    void removeFirst(Entry* entry, Match matches) {
+        for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+            if (!entry->actions[i] || !matches(*entry->actions[i])) continue;
+            RefPtr<Action> removed = takeOut(*entry, i);
+            const bool live = !isDying(entry->target);
+            dropIfEmpty(entry);
+            if (live && removed->getTarget()) removed->stop();
+            return;
+        }
+    }
+
     void sweep() {
         for (auto& entry : entries) {
             if (!entry->hasHoles) continue;
@@ -118,29 +132,13 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    Entry* entry = impl_->find(action->getOriginalTarget());
-    if (!entry) return;
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        if (entry->actions[i].get() != action) continue;
-        RefPtr<Action> removed = impl_->takeOut(*entry, i);
-        const bool live = !isDying(entry->target);
-        impl_->dropIfEmpty(entry);
-        if (live && removed->getTarget()) removed->stop();
-        return;
-    }
+    if (Entry* entry = impl_->find(action->getOriginalTarget()))
+        impl_->removeFirst(entry, [action](const Action& a) { return &a == action; });
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    Entry* entry = impl_->find(target);
-    if (!entry) return;
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        if (!entry->actions[i] || entry->actions[i]->getTag() != tag) continue;
-        RefPtr<Action> removed = impl_->takeOut(*entry, i);
-        const bool live = !isDying(entry->target);
-        impl_->dropIfEmpty(entry);
-        if (live && removed->getTarget()) removed->stop();
-        return;
-    }
+    if (Entry* entry = impl_->find(target))
+        impl_->removeFirst(entry, [tag](const Action& a) { return a.getTag() == tag; });
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {

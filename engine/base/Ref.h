@@ -62,4 +62,13 @@ private:
     T* p_ = nullptr;
 };
 
+// Takes over the first reference of an object made with new (or a new...() factory), so the
+// returned pointer is its only owner and no autorelease pool is involved.
+template <class T>
+RefPtr<T> adoptRef(T* object) {
+    RefPtr<T> held(object);
+    if (object) object->release();
+    return held;
+}
+
 }  // namespace engine

@@ -52,11 +52,7 @@ void rankInDrawOrder(Node* node, std::unordered_map<const Node*, unsigned>& rank
         rankInDrawOrder(transition->getOutScene(), rank, next);
         rankInDrawOrder(transition->getInScene(), rank, next);
     }
-    std::vector<Node*> children = node->getChildren();
-    std::stable_sort(children.begin(), children.end(), [](const Node* a, const Node* b) {
-        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-        return a->getOrderOfArrival() < b->getOrderOfArrival();
-    });
+    const std::vector<Node*> children = node->getChildrenInDrawOrder();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) rankInDrawOrder(children[i], rank, next);
     rank[node] = next++;
@@ -158,6 +154,23 @@ struct EventDispatcher::Impl {
         held.reserve(picked.size());
         for (auto& e : picked) held.push_back(Held{e, e->listener, RefPtr<Node>(e->node)});
         return held;
+    }
+
+    // Asks the live listeners of one type in order, until the event is stopped or `ask` returns
+    // false (a swallowed touch). Listeners removed meanwhile stay held and are swept at the end.
+    template <class Listener, class Ask>
+    void dispatch(EventListener::Type type, Event::Type eventType, Ask ask) {
+        ++dispatching;
+        std::vector<Held> listeners = ordered(type);
+        Event event(eventType);
+        for (Held& held : listeners) {
+            if (!isLive(*held.entry)) continue;
+            event.setCurrentTarget(held.node.get());
+            if (!ask(*static_cast<Listener*>(held.listener.get()), *held.entry, event)) break;
+            if (event.isStopped()) break;
+        }
+        --dispatching;
+        sweep();
     }
 
     void forgetTouch(int id) {
@@ -282,73 +295,53 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& viewPo
         touch->moveTo(viewPoint);
     }
 
-    ++d.dispatching;
-    std::vector<Held> listeners = d.ordered(EventListener::Type::TouchOneByOne);
-    Event event(Event::Type::Touch);
-    for (Held& held : listeners) {
-        if (!Impl::isLive(*held.entry)) continue;
-        auto* listener = static_cast<EventListenerTouchOneByOne*>(held.listener.get());
-        event.setCurrentTarget(held.node.get());
-        if (phase == TouchPhase::Began) {
-            // A copy: the callback may reassign its own listener's functions.
-            auto began = listener->onTouchBegan;
-            const bool claimed = began && began(touch.get(), &event);
-            if (claimed && !held.entry->removed) listener->claim(id);
-            if (claimed && listener->isSwallowTouches()) break;
-        } else {
-            if (!listener->hasClaimed(id)) continue;
+    d.dispatch<EventListenerTouchOneByOne>(
+        EventListener::Type::TouchOneByOne, Event::Type::Touch,
+        [&](EventListenerTouchOneByOne& listener, const Entry& entry, Event& event) {
+            if (phase == TouchPhase::Began) {
+                // A copy: the callback may reassign its own listener's functions.
+                auto began = listener.onTouchBegan;
+                const bool claimed = began && began(touch.get(), &event);
+                if (claimed && !entry.removed) listener.claim(id);
+                return !(claimed && listener.isSwallowTouches());
+            }
+            if (!listener.hasClaimed(id)) return true;
             std::function<void(Touch*, Event*)> callback;
             switch (phase) {
-                case TouchPhase::Moved: callback = listener->onTouchMoved; break;
-                case TouchPhase::Ended: callback = listener->onTouchEnded; break;
-                case TouchPhase::Cancelled: callback = listener->onTouchCancelled; break;
+                case TouchPhase::Moved: callback = listener.onTouchMoved; break;
+                case TouchPhase::Ended: callback = listener.onTouchEnded; break;
+                case TouchPhase::Cancelled: callback = listener.onTouchCancelled; break;
                 case TouchPhase::Began: break;
             }
             if (callback) callback(touch.get(), &event);
-            if (listener->isSwallowTouches()) break;
-        }
-        if (event.isStopped()) break;
-    }
+            return !listener.isSwallowTouches();
+        });
     if (ends) d.forgetTouch(id);
-    --d.dispatching;
-    d.sweep();
 }
 
 void EventDispatcher::dispatchKey(int keyCode, bool pressed) {
     Impl& d = *impl_;
     if (!d.enabled) return;
-    ++d.dispatching;
-    std::vector<Held> listeners = d.ordered(EventListener::Type::Keyboard);
-    Event event(Event::Type::Keyboard);
-    for (Held& held : listeners) {
-        if (!Impl::isLive(*held.entry)) continue;
-        auto* listener = static_cast<EventListenerKeyboard*>(held.listener.get());
-        event.setCurrentTarget(held.node.get());
-        auto callback = pressed ? listener->onKeyPressed : listener->onKeyReleased;
-        if (callback) callback(keyCode, &event);
-        if (event.isStopped()) break;
-    }
-    --d.dispatching;
-    d.sweep();
+    d.dispatch<EventListenerKeyboard>(
+        EventListener::Type::Keyboard, Event::Type::Keyboard,
+        [&](EventListenerKeyboard& listener, const Entry&, Event& event) {
+            auto callback = pressed ? listener.onKeyPressed : listener.onKeyReleased;
+            if (callback) callback(keyCode, &event);
+            return true;
+        });
 }
 
 void EventDispatcher::dispatchAcceleration(const Acceleration& acceleration) {
     Impl& d = *impl_;
     if (!d.enabled || !d.accelerometer) return;
-    ++d.dispatching;
-    std::vector<Held> listeners = d.ordered(EventListener::Type::Acceleration);
-    Event event(Event::Type::Acceleration);
-    for (Held& held : listeners) {
-        if (!Impl::isLive(*held.entry)) continue;
-        auto* listener = static_cast<EventListenerAcceleration*>(held.listener.get());
-        event.setCurrentTarget(held.node.get());
-        Acceleration reading = acceleration;
-        auto callback = listener->onAccelerationEvent;
-        if (callback) callback(&reading, &event);
-        if (event.isStopped()) break;
-    }
-    --d.dispatching;
-    d.sweep();
+    d.dispatch<EventListenerAcceleration>(
+        EventListener::Type::Acceleration, Event::Type::Acceleration,
+        [&](EventListenerAcceleration& listener, const Entry&, Event& event) {
+            Acceleration reading = acceleration;
+            auto callback = listener.onAccelerationEvent;
+            if (callback) callback(&reading, &event);
+            return true;
+        });
 }
 
 void EventDispatcher::reset() {

@@ -129,11 +129,6 @@ std::set<std::string>& reportedFiles() {
     return files;
 }
 
-std::string directoryOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 }  // namespace
 
 struct ParticleSystem::Impl {
@@ -297,11 +292,7 @@ bool ParticleSystem::initWithFile(const std::string& file) {
 
     const std::string picture = root.get("textureFileName").stringValue();
     if (!picture.empty()) {
-        // Next to the particle file first, so a file and its picture can live in any folder.
-        FileUtils& files = FileUtils::getInstance();
-        const std::string dir = directoryOf(files.fullPathForFilename(file));
-        const bool beside = picture[0] != '/' && !dir.empty() && files.isFileExist(dir + picture);
-        s.texture = TextureCache::getInstance().addImage(beside ? dir + picture : picture);
+        s.texture = TextureCache::getInstance().addImage(FileUtils::getInstance().pathBeside(picture, file));
     } else if (reportedFiles().insert(file).second) {
         if (root.contains("textureImageData"))
             ENGINE_LOGW(kTag, "particle file %s has only an embedded picture, which is not supported; drawing plain squares",
@@ -365,11 +356,7 @@ void ParticleSystem::draw(Renderer* renderer, const AffineTransform& world) {
         if (p.size <= 0.f) continue;
         const float a = clamp01(p.color.a) * opacity;
         if (a <= 0.f) continue;
-        auto channel = [a](float c, uint8_t t) {
-            return static_cast<uint8_t>(std::lround(clamp01(c) * (t / 255.f) * a * 255.f));
-        };
-        const Color4B color(channel(p.color.r, tint.r), channel(p.color.g, tint.g), channel(p.color.b, tint.b),
-                            static_cast<uint8_t>(std::lround(a * 255.f)));
+        const Color4B color = QuadVertex::premultipliedColor(p.color, a, tint);
         const float half = p.size * 0.5f;
         Quad q = Quad::fromRect(Rect(-half, -half, p.size, p.size), color);
         // Clockwise spin about the particle's centre, then out to where it is.

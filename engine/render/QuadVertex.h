@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/base/Color.h"
@@ -19,6 +21,18 @@ struct QuadVertex {
     static Color4B premultipliedColor(Color3B color, uint8_t opacity) {
         auto mul = [opacity](uint8_t c) { return static_cast<uint8_t>((c * opacity + 127) / 255); };
         return Color4B(mul(color.r), mul(color.g), mul(color.b), opacity);
+    }
+
+    // The vertex colour of a part that carries its own float colour (a particle, a skeleton
+    // slot), tinted by its node's displayed colour; `alpha` (0..1) already holds the node's
+    // opacity. Channels outside 0..1 are held to it.
+    static Color4B premultipliedColor(const Color4F& color, float alpha, Color3B tint) {
+        auto channel = [alpha](float c, uint8_t t) {
+            const float held = std::min(1.f, std::max(0.f, c));
+            return static_cast<uint8_t>(std::lround(held * (t / 255.f) * alpha * 255.f));
+        };
+        return Color4B(channel(color.r, tint.r), channel(color.g, tint.g), channel(color.b, tint.b),
+                       static_cast<uint8_t>(std::lround(alpha * 255.f)));
     }
 };
 

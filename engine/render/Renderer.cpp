@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "engine/base/Log.h"
@@ -16,19 +15,6 @@ namespace {
 // 16-bit indices reach 65536 vertices: 16384 quads; one fewer keeps the arithmetic clear of the edge.
 constexpr std::size_t kMaxQuadsPerBatch = 16383;
 
-uint8_t toByte(float c) {
-    float v = std::round(std::clamp(c, 0.f, 1.f) * 255.f);
-    return static_cast<uint8_t>(v);
-}
-
-Color4B toColor4B(const Color4F& c) { return Color4B(toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)); }
-
-RefPtr<Texture2D> adopt(Texture2D* texture) {
-    RefPtr<Texture2D> held(texture);
-    texture->release();
-    return held;
-}
-
 Image readFramebuffer(int x, int y, int width, int height) {
     Image image(width, height, Color4B(0, 0, 0, 0), true);
     if (width <= 0 || height <= 0) return image;
@@ -41,7 +27,7 @@ Image readFramebuffer(int x, int y, int width, int height) {
 }  // namespace
 
 Renderer::Renderer(Size designSize) : designSize_(designSize) {
-    white_ = adopt(Texture2D::newWithImage(Image(1, 1, Color4B(255, 255, 255, 255), true)));
+    white_ = adoptRef(Texture2D::newWithImage(Image(1, 1, Color4B(255, 255, 255, 255), true)));
     defaultState_ = RefPtr<GLProgramState>(GLProgramState::create(GLProgramCache::getInstance().getDefaultProgram()));
     stack_.emplace_back();
     updateScreenLevel();
@@ -270,9 +256,9 @@ RenderTarget* Renderer::getCurrentRenderTarget() const { return stack_.back().ta
 Image Renderer::readPixels() {
     flush();
     const Level& level = stack_.back();
+    // A target knows its own pixels, with GL or without.
+    if (level.target) return level.target->readImage();
     if (!GLContext::isGLAvailable()) {
-        if (level.target)
-            return Image(level.target->getWidth(), level.target->getHeight(), toColor4B(level.target->clearColor_), true);
         return Image(static_cast<int>(designSize_.width), static_cast<int>(designSize_.height), Color4B(0, 0, 0, 0),
                      true);
     }

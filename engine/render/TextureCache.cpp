@@ -6,17 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-// Takes over the first reference of a new texture.
-RefPtr<Texture2D> adopt(Texture2D* texture) {
-    RefPtr<Texture2D> held(texture);
-    texture->release();
-    return held;
-}
-
-}  // namespace
-
 TextureCache& TextureCache::getInstance() {
     static TextureCache instance;
     return instance;
@@ -27,7 +16,7 @@ std::string TextureCache::keyFor(const std::string& file) const {
 }
 
 Texture2D* TextureCache::getPlaceholder() {
-    if (!placeholder_) placeholder_ = adopt(Texture2D::newPlaceholder());
+    if (!placeholder_) placeholder_ = adoptRef(Texture2D::newPlaceholder());
     return placeholder_.get();
 }
 
@@ -40,7 +29,7 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     std::string reason = "file not found";
     Image image;
     if (!path.empty() && image.initWithImageFile(path, &reason) && !image.isEmpty()) {
-        RefPtr<Texture2D> texture = adopt(Texture2D::newWithImage(image));
+        RefPtr<Texture2D> texture = adoptRef(Texture2D::newWithImage(image));
         texture->setPath(path);
         textures_[path] = texture;
         return texture.get();

@@ -25,6 +25,11 @@ unsigned gNextArrival = 0;
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 
+bool drawsBefore(const Node* a, const Node* b) {
+    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+    return a->getOrderOfArrival() < b->getOrderOfArrival();
+}
+
 }  // namespace
 
 Node::Node() { ++gLiveNodes; }
@@ -167,11 +172,14 @@ void Node::setLocalZOrder(int z) {
 
 void Node::sortAllChildren() {
     if (!reorderDirty_) return;
-    std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
-        if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
-        return a->orderOfArrival_ < b->orderOfArrival_;
-    });
+    std::stable_sort(children_.begin(), children_.end(), drawsBefore);
     reorderDirty_ = false;
+}
+
+std::vector<Node*> Node::getChildrenInDrawOrder() const {
+    std::vector<Node*> ordered = children_;
+    if (reorderDirty_) std::stable_sort(ordered.begin(), ordered.end(), drawsBefore);
+    return ordered;
 }
 
 std::string Node::getClassName() const {

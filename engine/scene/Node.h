@@ -69,6 +69,9 @@ public:
     virtual void reorderChild(Node* child, int localZOrder);
     // Sorts children by (z, arrival) if anything changed since the last sort.
     void sortAllChildren();
+    // The children as visit() draws them (back first), without reordering the node's own list:
+    // input that hits what is drawn in front must rank nodes exactly as drawing does.
+    std::vector<Node*> getChildrenInDrawOrder() const;
 
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }

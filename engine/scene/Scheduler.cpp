@@ -16,6 +16,12 @@ constexpr double kDueSlack = 1e-6;
 
 bool repeatsForever(unsigned repeat) { return repeat >= kRepeatForever; }
 
+float validTime(float value, const char* what) {
+    if (value >= 0.f) return value;
+    ENGINE_LOGW("Scheduler", "schedule: negative %s %g taken as 0", what, static_cast<double>(value));
+    return 0.f;
+}
+
 struct Timer {
     Node* target = nullptr;
     bool bySelector = false;
@@ -96,6 +102,23 @@ struct Scheduler::Impl {
         timer->fresh = stepping;
         stateFor(timer->target, paused).timers.push_back(timer.get());
         timers.push_back(std::move(timer));
+    }
+
+    // Either kind of timer: one already pending takes only the new interval; otherwise a timer
+    // named by `identify` (its target and callback) is added.
+    template <class Identify>
+    void arm(Timer* pending, float interval, unsigned repeat, float delay, bool paused, Identify identify) {
+        interval = validTime(interval, "interval");
+        if (pending) {
+            pending->interval = interval;
+            return;
+        }
+        auto timer = std::make_shared<Timer>();
+        identify(*timer);
+        timer->interval = interval;
+        timer->repeat = repeat;
+        timer->delay = validTime(delay, "delay");
+        add(std::move(timer), paused);
     }
 
     void kill(Timer* timer) {
@@ -200,35 +223,17 @@ void Scheduler::unscheduleUpdate(Node* target) {
     impl_->kill(it->second.update);
 }
 
-namespace {
-
-float validTime(float value, const char* what) {
-    if (value >= 0.f) return value;
-    ENGINE_LOGW("Scheduler", "schedule: negative %s %g taken as 0", what, static_cast<double>(value));
-    return 0.f;
-}
-
-}  // namespace
-
 void Scheduler::schedule(Node* target, ScheduleSelector selector, float interval, unsigned repeat,
                          float delay, bool paused) {
     if (!target || !selector) {
         ENGINE_LOGE("Scheduler", "schedule: target or callback is null");
         return;
     }
-    interval = validTime(interval, "interval");
-    if (Timer* pending = impl_->findSelector(target, selector)) {
-        pending->interval = interval;
-        return;
-    }
-    auto timer = std::make_shared<Timer>();
-    timer->target = target;
-    timer->bySelector = true;
-    timer->selector = selector;
-    timer->interval = interval;
-    timer->repeat = repeat;
-    timer->delay = validTime(delay, "delay");
-    impl_->add(std::move(timer), paused);
+    impl_->arm(impl_->findSelector(target, selector), interval, repeat, delay, paused, [&](Timer& timer) {
+        timer.target = target;
+        timer.bySelector = true;
+        timer.selector = selector;
+    });
 }
 
 void Scheduler::schedule(Node* target, std::function<void(float)> callback, const std::string& key,
@@ -237,19 +242,11 @@ void Scheduler::schedule(Node* target, std::function<void(float)> callback, cons
         ENGINE_LOGE("Scheduler", "schedule: target or callback is null (key \"%s\")", key.c_str());
         return;
     }
-    interval = validTime(interval, "interval");
-    if (Timer* pending = impl_->findKey(target, key)) {
-        pending->interval = interval;
-        return;
-    }
-    auto timer = std::make_shared<Timer>();
-    timer->target = target;
-    timer->key = key;
-    timer->callback = std::move(callback);
-    timer->interval = interval;
-    timer->repeat = repeat;
-    timer->delay = validTime(delay, "delay");
-    impl_->add(std::move(timer), paused);
+    impl_->arm(impl_->findKey(target, key), interval, repeat, delay, paused, [&](Timer& timer) {
+        timer.target = target;
+        timer.key = key;
+        timer.callback = std::move(callback);
+    });
 }
 
 void Scheduler::unschedule(Node* target, ScheduleSelector selector) {

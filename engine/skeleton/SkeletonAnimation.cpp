@@ -20,11 +20,6 @@ namespace {
 
 constexpr const char* kTag = "SkeletonAnimation";
 
-std::string directoryOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 float clamp01(float v) { return std::min(1.f, std::max(0.f, v)); }
 
 }  // namespace
@@ -97,12 +92,8 @@ bool SkeletonAnimation::initWithFiles(const std::string& jsonFile, const std::st
     for (const auto& anim : data->getAnimations()) s.infos.push_back(AnimationInfo{anim.name, anim.duration});
     s.setupBounds = s.skeleton->getBounds();
 
-    // Pages next to the atlas first, so an atlas and its pictures can live in any folder.
-    const std::string dir = directoryOf(files.fullPathForFilename(atlasFile));
-    for (const Atlas::Page& page : s.atlas.getPages()) {
-        const bool beside = !page.name.empty() && page.name[0] != '/' && !dir.empty() && files.isFileExist(dir + page.name);
-        s.pages.emplace_back(TextureCache::getInstance().addImage(beside ? dir + page.name : page.name));
-    }
+    for (const Atlas::Page& page : s.atlas.getPages())
+        s.pages.emplace_back(TextureCache::getInstance().addImage(files.pathBeside(page.name, atlasFile)));
 
     std::vector<std::string> missing;
     for (const auto& slot : data->getSlots())
@@ -224,11 +215,7 @@ void SkeletonAnimation::draw(Renderer* renderer, const AffineTransform& world) {
         const Color4F& c = poses[i].color;
         const float a = clamp01(c.a) * opacity;
         if (a <= 0.f) continue;
-        auto channel = [a](float v, uint8_t t) {
-            return static_cast<uint8_t>(std::lround(clamp01(v) * (t / 255.f) * a * 255.f));
-        };
-        const Color4B color(channel(c.r, tint.r), channel(c.g, tint.g), channel(c.b, tint.b),
-                            static_cast<uint8_t>(std::lround(a * 255.f)));
+        const Color4B color = QuadVertex::premultipliedColor(c, a, tint);
 
         // The box the picture covers in attachment space: the whole box, or the kept part of a
         // trimmed picture, measured from the untrimmed picture's bottom left.

@@ -113,6 +113,15 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return "";
 }
 
+std::string FileUtils::pathBeside(const std::string& name, const std::string& neighbour) const {
+    if (name.empty() || name[0] == '/') return name;
+    const std::string found = fullPathForFilename(neighbour);
+    const std::size_t slash = found.find_last_of('/');
+    if (slash == std::string::npos) return name;
+    const std::string beside = found.substr(0, slash + 1) + name;
+    return isFileExist(beside) ? beside : name;
+}
+
 bool FileUtils::getContents(const std::string& name, std::string& out) const {
     out.clear();
     std::string path = fullPathForFilename(name);

@@ -25,6 +25,10 @@ public:
     // Full path of an existing file, or "" when none of the search paths holds it.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+    // Where a file names another (a particle file its picture, an atlas its pages): `name` in the
+    // folder of `neighbour` when it is there, else `name` for the usual lookup, so a file and the
+    // files it names can live in any folder together. An absolute `name` is kept as it is.
+    std::string pathBeside(const std::string& name, const std::string& neighbour) const;
 
     // Reads a whole file found by lookup; false (and `out` empty) when missing or unreadable.
     bool getContents(const std::string& name, std::string& out) const;

@@ -1,6 +1,5 @@
 #include "engine/ui/Menu.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -30,7 +29,6 @@ bool Menu::initWithItems(std::initializer_list<MenuItemImage*> items) {
     for (MenuItemImage* item : items) addItem(item);
 
     listener_ = EventListenerTouchOneByOne::create();
-    listener_->retain();
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
     listener_->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
@@ -39,12 +37,7 @@ bool Menu::initWithItems(std::initializer_list<MenuItemImage*> items) {
     return true;
 }
 
-Menu::~Menu() {
-    if (listener_) {
-        Director::getInstance().getEventDispatcher().removeEventListener(listener_);
-        listener_->release();
-    }
-}
+Menu::~Menu() = default;
 
 void Menu::addItem(MenuItemImage* item) {
     if (!item) {
@@ -63,7 +56,7 @@ void Menu::setEnabled(bool enabled) {
 void Menu::onEnter() {
     Layer::onEnter();
     if (listener_ && !listener_->isRegistered())
-        Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+        Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_.get(), this);
 }
 
 void Menu::onExit() {
@@ -88,14 +81,10 @@ bool Menu::takes(const MenuItemImage* item, const Vec2& worldPoint) const {
 }
 
 MenuItemImage* Menu::itemForTouch(const Vec2& worldPoint) const {
-    // Front first: the reverse of the drawing order (z, then arrival).
-    std::vector<Node*> children = getChildren();
-    std::stable_sort(children.begin(), children.end(), [](const Node* a, const Node* b) {
-        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() > b->getLocalZOrder();
-        return a->getOrderOfArrival() > b->getOrderOfArrival();
-    });
-    for (Node* child : children) {
-        auto* item = dynamic_cast<MenuItemImage*>(child);
+    // Front first: the item drawn last takes the touch.
+    const std::vector<Node*> children = getChildrenInDrawOrder();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* item = dynamic_cast<MenuItemImage*>(*it);
         if (item && takes(item, worldPoint)) return item;
     }
     return nullptr;

@@ -70,7 +70,8 @@ private:
     bool enabled_ = true;
     RefPtr<MenuItemImage> pressed_;  // retained while pressed: it may be removed meanwhile
     int touchId_ = -1;
-    EventListenerTouchOneByOne* listener_ = nullptr;  // retained by the menu
+    // The menu's own; the node's destructor takes it out of the dispatcher.
+    RefPtr<EventListenerTouchOneByOne> listener_;
 };
 
 }  // namespace engine

@@ -36,7 +36,6 @@ bool Slider::initWithFiles(const std::string& trackFile, const std::string& prog
     layoutForValue();
 
     listener_ = EventListenerTouchOneByOne::create();
-    listener_->retain();
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
     listener_->onTouchMoved = [this](Touch* touch, Event*) { onTouchMovedOrEnded(touch); };
@@ -44,17 +43,12 @@ bool Slider::initWithFiles(const std::string& trackFile, const std::string& prog
     return true;
 }
 
-Slider::~Slider() {
-    if (listener_) {
-        Director::getInstance().getEventDispatcher().removeEventListener(listener_);
-        listener_->release();
-    }
-}
+Slider::~Slider() = default;
 
 void Slider::onEnter() {
     Node::onEnter();
     if (listener_ && !listener_->isRegistered())
-        Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+        Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_.get(), this);
 }
 
 // --- values ---

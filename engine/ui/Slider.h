@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 
@@ -93,7 +94,8 @@ private:
     float minimum_ = 0.f, maximum_ = 1.f, minimumAllowed_ = 0.f, maximumAllowed_ = 1.f, value_ = 0.f;
     bool enabled_ = true;
     ValueChanged changed_;
-    EventListenerTouchOneByOne* listener_ = nullptr;  // retained by the slider
+    // The slider's own; the node's destructor takes it out of the dispatcher.
+    RefPtr<EventListenerTouchOneByOne> listener_;
 };
 
 }  // namespace engine

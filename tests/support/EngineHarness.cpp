@@ -1,7 +1,5 @@
 #include "support/EngineHarness.h"
 
-#include <stdlib.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -29,18 +27,18 @@ using engine::Vec2;
 
 namespace {
 
-std::string makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumetta-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        ADD_FAILURE() << "cannot create a temporary writable directory from " << pattern;
+// Tests append "/name" to the writable path: hand it over without the scratch dir's separator.
+std::string writableIn(const testsupport::ScratchDir& scratch) {
+    if (scratch.path().empty()) {
+        ADD_FAILURE() << "cannot create a temporary writable directory";
         return std::filesystem::temp_directory_path().string();
     }
-    return pattern;
+    return scratch.path().substr(0, scratch.path().size() - 1);
 }
 
 }  // namespace
 
-EngineHarness::EngineHarness() : writable_(makeTempDir()) {
+EngineHarness::EngineHarness() : writable_(writableIn(scratch_)) {
     Director& d = Director::getInstance();
     d.reset();
     d.setFrameSize(engine::Size(768, 1024));
@@ -54,8 +52,6 @@ EngineHarness::EngineHarness() : writable_(makeTempDir()) {
 EngineHarness::~EngineHarness() {
     Director::getInstance().reset();
     engine::AutoreleasePool::current().drain();
-    std::error_code ignored;
-    if (writable_.find("lumetta-test-") != std::string::npos) std::filesystem::remove_all(writable_, ignored);
 }
 
 Director& EngineHarness::director() const { return Director::getInstance(); }

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Vec2.h"
 #include "engine/input/Touch.h"
+#include "support/ScratchDir.h"
 
 namespace engine {
 class Director;
@@ -93,6 +94,7 @@ private:
     engine::Node* rootNode() const;
     void queueTouch(engine::TouchPhase phase, float x, float y);
 
+    testsupport::ScratchDir scratch_;  // removed, with what the test wrote, after the reset
     std::string writable_;
     engine::LogCapture log_;
 };
