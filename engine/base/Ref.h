@@ -33,7 +33,7 @@ private:
     uint32_t refCount_ = 1;
 };
 
-// Shorthand for the create() pattern: new T, autoreleased, or null when init() fails.
+// Shorthand for the end of the create() pattern: hands the new object to the pool (null passes through).
 template <class T>
 T* autoreleased(T* object) {
     if (object) object->autorelease();

@@ -92,7 +92,15 @@ FileUtils& FileUtils::getInstance() {
 FileUtils::FileUtils() { setResourceRoot(LUMETTA_DEFAULT_RESOURCES); }
 
 void FileUtils::setResourceRoot(const std::string& dir) {
-    root_ = withSeparator(dir);
+    // Held absolute, so that every path lookup hands out can be looked up again as it is (a
+    // picture found beside its particle file, say) without the search paths being put in front
+    // of it a second time.
+    std::string absolute = dir;
+    if (!absolute.empty() && absolute[0] != '/') {
+        char cwd[4096];
+        if (::getcwd(cwd, sizeof cwd)) absolute = std::string(cwd) + "/" + absolute;
+    }
+    root_ = withSeparator(absolute);
     searchPaths_.assign(1, root_);
 }
 

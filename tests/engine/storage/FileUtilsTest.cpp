@@ -50,4 +50,15 @@ TEST_F(FileUtilsPathBesideTest, PrefersTheNeighboursFolderAndFallsBackToTheNameI
         EXPECT_EQ(FileUtils::getInstance().pathBeside(c.name, c.neighbour), c.expected) << c.what;
 }
 
+TEST_F(FileUtilsPathBesideTest, ARelativeRootStillFindsAPictureBesideItsFile) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    const std::filesystem::path root = std::filesystem::path(dir.path()).parent_path();
+    std::filesystem::current_path(root.parent_path());
+    FileUtils::getInstance().setResourceRoot(root.filename().string());
+    const std::string beside = FileUtils::getInstance().pathBeside("drop.png", "fx/rain.plist");
+    EXPECT_FALSE(FileUtils::getInstance().fullPathForFilename(beside).empty()) << beside;
+    EXPECT_NE(beside.find("fx/drop.png"), std::string::npos);
+    std::filesystem::current_path(previous);
+}
+
 }  // namespace
