@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/actions/Action.h"
 
 namespace engine {
@@ -19,5 +21,15 @@ protected:
 
     float duration_ = 0.f;
 };
+
+// Fresh copies (or reverses) of a composite's parts, in the order given, for its clone() and
+// reverse(). The copies are autoreleased, ready to hand to the composite's create().
+template <class Parts>
+std::vector<FiniteTimeAction*> copiesOf(const Parts& parts, bool reversed) {
+    std::vector<FiniteTimeAction*> copies;
+    copies.reserve(parts.size());
+    for (const auto& part : parts) copies.push_back(reversed ? part->reverse() : part->clone());
+    return copies;
+}
 
 }  // namespace engine

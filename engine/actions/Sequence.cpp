@@ -1,5 +1,7 @@
 #include "engine/actions/Sequence.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -81,18 +83,15 @@ void Sequence::stop() {
 }
 
 Sequence* Sequence::clone() const {
-    std::vector<FiniteTimeAction*> copies;
-    copies.reserve(parts_.size());
-    for (const auto& part : parts_) copies.push_back(part->clone());
-    Sequence* copy = create(copies);
+    Sequence* copy = create(copiesOf(parts_, false));
     copy->setTag(getTag());
     return copy;
 }
 
 Sequence* Sequence::reverse() const {
-    std::vector<FiniteTimeAction*> reversed;
-    reversed.reserve(parts_.size());
-    for (auto it = parts_.rbegin(); it != parts_.rend(); ++it) reversed.push_back((*it)->reverse());
+    // A sequence undone runs its parts undone, last first.
+    std::vector<FiniteTimeAction*> reversed = copiesOf(parts_, true);
+    std::reverse(reversed.begin(), reversed.end());
     return create(reversed);
 }
 

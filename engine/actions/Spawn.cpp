@@ -69,19 +69,13 @@ void Spawn::stop() {
 }
 
 Spawn* Spawn::clone() const {
-    std::vector<FiniteTimeAction*> copies;
-    copies.reserve(parts_.size());
-    for (const auto& part : parts_) copies.push_back(part->clone());
-    Spawn* copy = create(copies);
+    Spawn* copy = create(copiesOf(parts_, false));
     copy->setTag(getTag());
     return copy;
 }
 
 Spawn* Spawn::reverse() const {
-    std::vector<FiniteTimeAction*> reversed;
-    reversed.reserve(parts_.size());
-    for (const auto& part : parts_) reversed.push_back(part->reverse());
-    return create(reversed);
+    return create(copiesOf(parts_, true));
 }
 
 }  // namespace engine
