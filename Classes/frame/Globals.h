@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/base/Value.h"
 
 // State that outlives a screen: plain globals with external linkage, touched only on the
@@ -31,6 +32,17 @@ extern int SetHair, SetEyeColor, SetEyeBrow, SetEyeLiner, SetEyeShadow, SetEyeLa
 extern float HairColor, EarRingColor, CrownColor, DressColor, GlowesColor, ShoesColor, BagColor,
     BracletColor, NecklesColor, BlushColor, EyeBrowColor, EyeColorColor, EyeLashColor, EyeLinerColor,
     EyeShadowColor;
+
+// Lash colours by SetEyeLashColor row (1..10); row 0 is white, which leaves a picture as drawn.
+// Every scene that builds the character from the look state tints with this table.
+extern const engine::Color3B kEyeLashTint[11];
+// The colour of a lash-colour row; rows outside 1..10 leave the picture untinted (white).
+engine::Color3B EyeLashTint(int row);
+// The lash style drawn under the lash colour. A colour chosen before any style leaves
+// SetEyeLashShader at 0, a number no lash picture has: such a tint falls back to the "up" lash,
+// the picture the make-up scene's tinted-lash layer shows until a style is chosen.
+// Returns 0 for that fallback; callers then use their "up" lash picture.
+int TintedLashStyle();
 
 // Sets all nineteen item numbers and all fifteen hues to 0; mainTag is left alone.
 void ClearLookState();
