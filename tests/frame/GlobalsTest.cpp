@@ -57,3 +57,23 @@ TEST_F(GameTest, GlobalsStartWithTheirLoadValuesAndTheDeviceFlagsStayPutThroughL
     EXPECT_FALSE(isIphone);
     EXPECT_NE(towerPositions, nullptr);
 }
+
+TEST_F(GameTest, LashTintRowsAndTheStyleDrawnUnderAColour) {
+    struct Row {
+        int row;
+        engine::Color3B colour;
+    };
+    for (const Row& r : {Row{1, {53, 123, 250}}, Row{2, {254, 192, 73}}, Row{5, {255, 108, 0}},
+                         Row{10, {235, 18, 144}}, Row{0, {255, 255, 255}}, Row{11, {255, 255, 255}},
+                         Row{-1, {255, 255, 255}}}) {
+        const engine::Color3B c = EyeLashTint(r.row);
+        EXPECT_EQ(c, r.colour) << "row " << r.row;
+    }
+
+    // A colour chosen before any style names no lash picture: callers fall back to the "up" lash.
+    for (const auto& [shader, style] : {std::pair{0, 0}, std::pair{3, 3}, std::pair{10, 10}, std::pair{11, 0}}) {
+        SetEyeLashShader = shader;
+        EXPECT_EQ(TintedLashStyle(), style) << "shader " << shader;
+    }
+    ClearLookState();
+}
