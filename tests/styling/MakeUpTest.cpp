@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Slider.h"
 #include "frame/Globals.h"
 #include "styling/MakeUp.h"
 
@@ -60,11 +61,23 @@ void MakeUpTest::pickTool(int tool) {
     tapOn(scene->toolIcon[tool]);
 }
 
-void MakeUpTest::tapThumb(int c, int k) {
+void MakeUpTest::showThumb(int c, int k) {
     if (mainTag != c) pickTool(c);
     const int perPage = (c == 1 || c == 11) ? 3 : 5;
     turnSubPage((k - 1) / perPage);
+}
+
+void MakeUpTest::tapThumb(int c, int k) {
+    showThumb(c, k);
     tapOn(scene->thumb[c][k]);
+}
+
+void MakeUpTest::slideTo(float value) {
+    engine::Slider* s = scene->hueSlider;
+    const engine::Size size = s->getContentSize();
+    auto at = [&](float v) { return s->convertToWorldSpace(engine::Vec2(size.width * v / s->getMaximumValue(), size.height / 2)); };
+    const engine::Vec2 from = at(s->getValue()), to = at(value);
+    game.drag(from.x, from.y, to.x, to.y, 0.1);
 }
 
 void MakeUpTest::waitOutVoiceGate() { game.seconds(2.05); }

@@ -37,8 +37,12 @@ protected:
     void turnToolPage(int page);
     // Turns the sub panel of the current category to the page.
     void turnSubPage(int page);
-    // Taps thumbnail k of category c: its tool first if needed, then its page.
+    // Brings thumbnail k of category c on screen: its tool first if needed, then its page.
+    void showThumb(int c, int k);
+    // showThumb, then a tap on the thumbnail.
     void tapThumb(int c, int k);
+    // A drag on the hue slider to the value's place on its track (clamped by the slider).
+    void slideTo(float value);
     // Lets the compliment voice's 2 s gate open again.
     void waitOutVoiceGate();
 
