@@ -119,6 +119,12 @@ bool MakeUp::init() {
 
 void MakeUp::buildFace() {
     Sprite* face = characterSprite;
+    // A layer shown only while its item is worn; bare, it holds the character's own number.
+    auto whileWorn = [face](auto make, const char* format, int item, Vec2 at) {
+        auto* layer = make(face, Numbered(format, item ? item : WhichCharacter), at, 1);
+        layer->setVisible(item != 0);
+        return layer;
+    };
     // 1-2. Eye whites and irises behind the face, which has the eye openings.
     eyeBackSprite = createSprite(face, Numbered("makeup_view_character%d_eye_back.png", WhichCharacter), Vec2(390, 559), -1);
     eyeColorSprite = createSprite(face, SetEyeColor ? Numbered("makeup_view_Eyecolor_%d.png", SetEyeColor)
@@ -165,26 +171,19 @@ void MakeUp::buildFace() {
                                  Vec2(394, 609), 1);
 
     // 8-9. Lipstick and gloss.
-    lipsSprite = createSpriteWithHue(face, Numbered("Makeup_character_lip_%d.png", SetLips ? SetLips : WhichCharacter),
-                                     Vec2(387, 407), 1);
-    lipsSprite->setVisible(SetLips != 0);
+    lipsSprite = whileWorn(createSpriteWithHue, "Makeup_character_lip_%d.png", SetLips, Vec2(387, 407));
     lipsGlowSprite = createSprite(face, "Makeup_character_glow_lips.png", Vec2(387, 407), 1);
     lipsGlowSprite->setVisible(SetLipsGlow != 0);
 
     // 10. Blush.
-    blushSprite = createSprite(face, Numbered("makeup_view_blush_%d.png", SetBlush ? SetBlush : WhichCharacter), Vec2(387, 482), 1);
-    blushSprite->setVisible(SetBlush != 0);
+    blushSprite = whileWorn(createSprite, "makeup_view_blush_%d.png", SetBlush, Vec2(387, 482));
 
     // 11-13. Hair, earrings and crown, with the hues they were given.
     hairSprite = createSpriteWithHue(face, SetHair ? Numbered("Makeup_character_hair_%d.png", SetHair)
                                                    : Numbered("Makeup_character_defualt_hair_%d.png", WhichCharacter),
                                      Vec2(388, 446), 1);
-    earRingSprite = createSpriteWithHue(face, Numbered("makeup_view_Earring_%d.png", SetEarRing ? SetEarRing : WhichCharacter),
-                                        Vec2(389, 398), 1);
-    earRingSprite->setVisible(SetEarRing != 0);
-    crownSprite = createSpriteWithHue(face, Numbered("makeup_view_crown_%d.png", SetCrown ? SetCrown : WhichCharacter),
-                                      Vec2(402, 786), 1);
-    crownSprite->setVisible(SetCrown != 0);
+    earRingSprite = whileWorn(createSpriteWithHue, "makeup_view_Earring_%d.png", SetEarRing, Vec2(389, 398));
+    crownSprite = whileWorn(createSpriteWithHue, "makeup_view_crown_%d.png", SetCrown, Vec2(402, 786));
     if (HairColor != 0) hairSprite->setHue(HairColor);
     if (EarRingColor != 0) earRingSprite->setHue(EarRingColor);
     if (CrownColor != 0) crownSprite->setHue(CrownColor);

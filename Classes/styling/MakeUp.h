@@ -141,7 +141,8 @@ private:
     // The face layer a category changes (the tinted lashes for lash colour, the plain ones for
     // lash style).
     engine::Sprite* faceLayer(int category) const;
-    void wiggleOnly(engine::Sprite* chosen, engine::Sprite* const* group, int count);
+    // Stops the wiggle of every sprite of the group and stands it straight.
+    void stopWiggles(engine::Sprite* const* group, int count);
     void checkCompletion();
 };
 

@@ -151,19 +151,18 @@ bool MakeUp::pressArrows(Vec2 toolPoint, Vec2 subPoint) {
     return false;
 }
 
-void MakeUp::wiggleOnly(Sprite* chosen, Sprite* const* group, int count) {
+void MakeUp::stopWiggles(Sprite* const* group, int count) {
     for (int i = 0; i < count; ++i) {
-        if (!group[i]) continue;
         group[i]->stopAllActions();
         group[i]->setRotation(0);
     }
-    chosen->runAction(Wiggle());
 }
 
 bool MakeUp::pickTool(Vec2 toolPoint) {
     for (int i = 1; i <= kCategories; ++i) {
         if (i == kLipGloss || !Hit(toolIcon[i], toolPoint)) continue;
-        wiggleOnly(toolIcon[i], toolIcon + 1, kCategories);
+        stopWiggles(toolIcon + 1, kCategories);
+        toolIcon[i]->runAction(Wiggle());
         Tap_Sound();
         mainTag = i;
         subPage = 0;
@@ -175,7 +174,8 @@ bool MakeUp::pickTool(Vec2 toolPoint) {
 
 bool MakeUp::toggleLipGloss(Vec2 toolPoint) {
     if (!Hit(toolIcon[kLipGloss], toolPoint)) return false;
-    wiggleOnly(toolIcon[kLipGloss], toolIcon + 1, kCategories);
+    stopWiggles(toolIcon + 1, kCategories);
+    toolIcon[kLipGloss]->runAction(Wiggle());
     lipsGlowSprite->setVisible(true);
     if (SetLipsGlow == 10) {
         Tap_Sound();
@@ -197,7 +197,8 @@ void MakeUp::tapThumbnails(Vec2 subPoint) {
 }
 
 bool MakeUp::tapThumbnail(int c, int k) {
-    for (int cc = 1; cc <= kCategories; ++cc) wiggleOnly(thumb[c][k], thumb[cc] + 1, itemCount[cc]);
+    for (int cc = 1; cc <= kCategories; ++cc) stopWiggles(thumb[cc] + 1, itemCount[cc]);
+    thumb[c][k]->runAction(Wiggle());
     const Category& category = CategoryOf(c);
     Sprite* layer = faceLayer(c);
 

@@ -85,7 +85,7 @@ TEST_P(MakeUpItemTest, ThumbnailPutsTheItemOnAndTheWornOneTakesItOffQuietly) {
     EXPECT_EQ(effects(), (std::vector<std::string>{kSparkles[sparkle & 3], kCompliments[compliment % 7], "particle 1.mp3"}));
     EXPECT_EQ(LastBurst(), c.burst);
     EXPECT_EQ(m->doneFlag[MakeUp::doneIndex(c.category)], 1);
-    EXPECT_GT(m->thumb[c.category][c.item]->getNumberOfRunningActions(), 0u) << "the chosen thumbnail wiggles";
+    EXPECT_EQ(m->thumb[c.category][c.item]->getNumberOfRunningActions(), 1u) << "the chosen thumbnail wiggles, once";
 
     waitOutVoiceGate();
     game.clearSounds();
@@ -200,7 +200,7 @@ TEST_F(MakeUpTest, LipGlossSwitchesOnWithRewardsAndOffWithATapLeavingThePanelsAl
     EXPECT_EQ(effects(), (std::vector<std::string>{"Sparkle 2.mp3", "SUPERB .mp3", "particle 1.mp3"}));
     EXPECT_EQ(LastBurst(), Vec2(391, 407));
     EXPECT_EQ(m->doneFlag[MakeUp::doneIndex(10)], 1);
-    EXPECT_GT(m->toolIcon[10]->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(m->toolIcon[10]->getNumberOfRunningActions(), 1u);
     EXPECT_EQ(m->toolIcon[9]->getNumberOfRunningActions(), 0u) << "the gloss tool takes over the wiggle";
     EXPECT_EQ(mainTag, 9);
     EXPECT_EQ(m->subPage, 1);

@@ -544,28 +544,28 @@ void makeupBackground(Canvas& c, const Item&) {
     for (int i = 0; i < 12; ++i) sparkle(cr, 40 + i * 63, 60 + (i * 137) % 500, 8 + i % 3 * 3, white);
 }
 
-// The tool panel: a pink shelf along the bottom.
-void toolPanel(Canvas& c, const Item& item) {
+// A panel: a rounded tray in a vertical gradient with a white rim, drawn as the squeezed layer
+// shows it.
+double tray(Canvas& c, const Item& item, const Rgb& top, const Rgb& bottom, double inset, double radius) {
     cairo_t* cr = c.cr();
     const double w = c.width(), vh = squeezeView(c, item.row->number("squeeze", 1));
-    pathRoundRect(cr, 4, 6, w - 8, vh - 4, 30);
-    fillVertical(cr, 0, pinkLight, vh, pink, true);
+    pathRoundRect(cr, inset, inset, w - 2 * inset, vh - 2 * inset, radius);
+    fillVertical(cr, 0, top, vh, bottom, true);
     strokeWith(cr, white, 6, true);
     strokeWith(cr, outline, 3);
-    pathRoundRect(cr, 24, 22, w - 48, vh - 40, 22);
-    setColour(cr, white.alpha(0.35));
-    cairo_fill(cr);
+    return vh;
 }
 
-// The sub panel: a tall rounded tray for the thumbnails.
-void subPanel(Canvas& c, const Item& item) {
-    cairo_t* cr = c.cr();
-    const double w = c.width(), vh = squeezeView(c, item.row->number("squeeze", 1));
-    pathRoundRect(cr, 6, 6, w - 12, vh - 12, 34);
-    fillVertical(cr, 0, purpleLight, vh, purple, true);
-    strokeWith(cr, white, 6, true);
-    strokeWith(cr, outline, 3);
+// The tool panel: a pink shelf along the bottom, with a sheen.
+void toolPanel(Canvas& c, const Item& item) {
+    const double vh = tray(c, item, pinkLight, pink, 5, 30);
+    pathRoundRect(c.cr(), 24, 22, c.width() - 48, vh - 40, 22);
+    setColour(c.cr(), white.alpha(0.35));
+    cairo_fill(c.cr());
 }
+
+// The sub panel: a tall tray for the thumbnails.
+void subPanel(Canvas& c, const Item& item) { tray(c, item, purpleLight, purple, 6, 34); }
 
 // Left and right arrows of the tool panel.
 void toolArrow(Canvas& c, const Item& item) {
