@@ -328,6 +328,14 @@ void hair(cairo_t* cr, int style, const Rgb& c) {
     }
 }
 
+// The hair clears its face opening, so over a picture it is drawn apart and then laid on.
+void hairOver(cairo_t* cr, int style, const Rgb& c) {
+    cairo_push_group(cr);
+    hair(cr, style, c);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
 // Earrings hang from both lobes; the style picks the shape.
 void earrings(cairo_t* cr, int style, const Rgb& c) {
     for (double x : {185.0, 595.0}) {
@@ -466,7 +474,10 @@ void thumbnail(Canvas& c, const Item& item) {
     switch (category) {
         case 1:
             focus(120, 120, 660, 790);
-            hair(cr, k, hairColour(k));
+            pathEllipse(cr, 390, 440, 205, 250);
+            setColour(cr, p.skin);
+            cairo_fill(cr);
+            hairOver(cr, k, hairColour(k));
             break;
         case 2:
             focus(235, 440, 365, 510);
@@ -616,7 +627,10 @@ void toolIcon(Canvas& c, const Item& item) {
     };
     const Princess& p = princess(1);
     switch (tool) {
-        case 1: at(120, 120, 660, 790); hair(cr, 1, hairColour(4)); break;
+        case 1:
+            at(120, 120, 660, 790);
+            hairOver(cr, 1, hairColour(4));
+            break;
         case 2: at(240, 440, 360, 510); eyeWhites(cr); irises(cr, itemColour(6)); break;
         case 3: at(235, 490, 365, 570); brows(cr, 3, p.brow); break;
         case 4: at(225, 445, 375, 525); liner(cr, 3, Rgb::hex("1a1020")); break;
