@@ -438,7 +438,7 @@ void facePart(Canvas& c, const Item& item) {
 // Category c's thumbnails show item k on a card, looking at the part of the face it changes.
 void thumbnail(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
-    const double w = c.width(), vh = squeezeView(c, kFaceSqueeze);
+    const double w = c.width(), vh = squeezeView(c, item.row->number("squeeze", 1));
     const int category = item.index, k = item.index2;
     pathRoundRect(cr, 4, 4, w - 8, vh - 8, 16);
     fillVertical(cr, 0, white, vh, pinkLight, true);
@@ -602,7 +602,7 @@ void toolArrow(Canvas& c, const Item& item) {
 // The twelve tools: each shows what it puts on, on a round tray.
 void toolIcon(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
-    const double w = c.width(), vh = squeezeView(c, kFaceSqueeze), r = std::min(w, vh) / 2 - 4;
+    const double w = c.width(), vh = squeezeView(c, item.row->number("squeeze", 1)), r = std::min(w, vh) / 2 - 4;
     const int tool = item.index;
     pathEllipse(cr, w / 2, vh / 2, r, r);
     fillRadial(cr, w / 2 - r * 0.3, vh / 2 - r * 0.3, r * 1.5, white, Rgb::hex("ffd1e8"), true);
@@ -649,7 +649,7 @@ void toolIcon(Canvas& c, const Item& item) {
 // The brushes and pencils that decorate the eyebrow, eyeliner, eye-shadow and blush tools.
 void toolDecoration(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
-    const double w = c.width(), vh = squeezeView(c, kFaceSqueeze);
+    const double w = c.width(), vh = squeezeView(c, item.row->number("squeeze", 1));
     const std::string tool = item.row->param("tool");
     const Rgb tip = Rgb::hex(item.row->param("colour", "5b2e5f"));
     cairo_save(cr);
