@@ -128,10 +128,12 @@ private:
     void buildSubPanel();
     void buildSlider();
 
-    // Play steps (MakeUpPlay.cpp).
+    // Play steps (MakeUpPlay.cpp), in the order a touch meets them. Each returns whether it
+    // acted; after a tool, or the gloss switched off, the touch has done its work.
     bool pressButtons();
     bool pressArrows(engine::Vec2 toolPoint, engine::Vec2 subPoint);
     bool pickTool(engine::Vec2 toolPoint);
+    // True only when the gloss went off; switched on, the thumbnails still get the touch.
     bool toggleLipGloss(engine::Vec2 toolPoint);
     void tapThumbnails(engine::Vec2 subPoint);
     // Returns true when the tapped item was the worn one and came off.
