@@ -41,6 +41,22 @@ std::string expand(const std::string& pattern, int n) {
     return out;
 }
 
+// The members of a family: "a-b" numbers every "%d" alike; a name with two "%d" takes
+// "a-b x c-d", the first number from a to b and, for each, the second from c to d.
+std::vector<std::string> expandRange(const std::string& pattern, const std::string& range) {
+    std::vector<std::string> out;
+    int a = 0, b = -1, c = 0, d = -1;
+    if (std::sscanf(range.c_str(), "%d-%d x %d-%d", &a, &b, &c, &d) == 4) {
+        const size_t second = pattern.find("%d", pattern.find("%d") + 2);
+        for (int n = a; n <= b; ++n)
+            for (int m = c; m <= d; ++m)
+                out.push_back(expand(pattern.substr(0, second), n) + expand(pattern.substr(second), m));
+        return out;
+    }
+    for (int n = a; n <= b; ++n) out.push_back(expand(pattern, n));
+    return out;
+}
+
 std::string trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
     return a == std::string::npos ? "" : s.substr(a, b - a + 1);
@@ -64,10 +80,8 @@ NameList readNameList() {
         size_t bar = t.find(" | ");
         if (bar == std::string::npos) { list.resources.push_back(t); continue; }
         std::string pattern = t.substr(0, bar);
-        int a = 0, b = -1;
-        std::sscanf(t.c_str() + bar + 3, "%d-%d", &a, &b);
         list.patterns.insert(pattern);
-        for (int n = a; n <= b; ++n) list.resources.push_back(expand(pattern, n));
+        for (const auto& name : expandRange(pattern, t.substr(bar + 3))) list.resources.push_back(name);
     }
     return list;
 }
@@ -85,9 +99,8 @@ std::set<std::string> manifestNames() {
         if (name.size() >= 2 && name.front() == '"') name = name.substr(1, name.size() - 2);
         size_t bar2 = t.find('|', bar + 1);
         std::string range = trim(t.substr(bar + 1, bar2 - bar - 1));
-        int a = 0, b = 0;
-        if (range != "-" && std::sscanf(range.c_str(), "%d-%d", &a, &b) == 2) {
-            for (int n = a; n <= b; ++n) names.insert(expand(name, n));
+        if (range != "-") {
+            for (const auto& member : expandRange(name, range)) names.insert(member);
         } else {
             names.insert(name);
         }
@@ -615,5 +628,158 @@ TEST(ResourceSoundsTest, EverySoundIsAnMp3WithFrames) {
         EXPECT_EQ(uint8_t(d[i]), 0xFF) << name << " does not start with an MPEG frame";
         EXPECT_EQ(uint8_t(d[i + 1]) & 0xE0, 0xE0) << name;
         EXPECT_GT(d.size(), 300u) << name << " is too short to hold sound";
+    }
+}
+
+// ---------------------------------------------------------------- make-up
+
+namespace {
+
+// Family members a to b of a pattern with one "%d".
+std::vector<std::string> members(const char* pattern, int a, int b) {
+    std::vector<std::string> out;
+    for (int n = a; n <= b; ++n) out.push_back(expand(pattern, n));
+    return out;
+}
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Where a point of the make-up layer shows once the layer is squeezed to 0.85 about y 512.
+double squeezedY(double y) { return 512 + (y - 512) * 0.85; }
+
+// Thumbnails per page of a make-up category (hair and earrings three, the others five).
+int perPage(int c) { return (c == 1 || c == 11) ? 3 : 5; }
+
+}  // namespace
+
+TEST(MakeUpPicturesTest, PicturesThatReplaceOneAnotherOnAFaceLayerShareItsCanvas) {
+    const std::vector<std::vector<std::string>> groups = {
+        members("makeup_view_character_%d.png", 1, 3),
+        members("makeup_view_character%d_eye_back.png", 1, 3),
+        joined(members("makeup_view_Eyecolor_%d.png", 1, 10), members("makeup_view_character_%d_defualt_eye_color.png", 1, 3)),
+        members("makeup_view_Eye_shadow_%d.png", 1, 10),
+        joined(members("makeup_view_EyeLiner_%d.png", 1, 10), {"makeup_view_up_eye_liner.png"}),
+        joined(joined(members("Makeup_character_Eyelash_%d.png", 1, 10), {"Makeup_character_up_eye_lash.png"}),
+               members("Makeup_character_defualt_%d_Eyelash.png", 1, 3)),
+        joined(members("makeup_view_EyeBrow_%d.png", 1, 9), members("makeup_view_EyeBrow_defualt_%d.png", 1, 3)),
+        joined(members("Makeup_character_lip_%d.png", 1, 10), {"Makeup_character_glow_lips.png"}),
+        members("makeup_view_blush_%d.png", 1, 10),
+        joined(members("Makeup_character_hair_%d.png", 1, 9), members("Makeup_character_defualt_hair_%d.png", 1, 3)),
+        members("makeup_view_Earring_%d.png", 1, 10),
+        members("makeup_view_crown_%d.png", 1, 10),
+        {"Dressup_view_Main_up_arrow.png", "Dressup_view_Main_down_arrow.png"},
+        {"Makeup_previous_button.png", "Makeup_next_arrow.png"},
+        {"blush_brush_1.png", "blush_brush_2.png"},
+    };
+    for (const auto& g : groups) {
+        const PngSize first = pngSize(g[0]);
+        EXPECT_GT(first.w, 0) << g[0];
+        for (const auto& name : g) {
+            const PngSize s = pngSize(name);
+            EXPECT_TRUE(s.w == first.w && s.h == first.h) << name << " is " << s.w << "x" << s.h << ", " << g[0] << " is " << first.w << "x" << first.h;
+        }
+    }
+}
+
+TEST(MakeUpPicturesTest, LashStylesAreLightSoThatTheirTintShows) {
+    for (const auto& name : joined(members("Makeup_character_Eyelash_%d.png", 1, 10), {"Makeup_character_up_eye_lash.png"})) {
+        SDL_Surface* s = IMG_Load((kResources / name).c_str());
+        ASSERT_NE(s, nullptr) << name;
+        SDL_Surface* r = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        ASSERT_NE(r, nullptr);
+        double sum = 0;
+        long drawn = 0;
+        for (int y = 0; y < r->h; ++y)
+            for (int x = 0; x < r->w; ++x) {
+                const uint8_t* p = static_cast<const uint8_t*>(r->pixels) + y * r->pitch + x * 4;
+                if (p[3] < 200) continue;
+                sum += (p[0] + p[1] + p[2]) / 3.0;
+                ++drawn;
+            }
+        SDL_FreeSurface(r);
+        EXPECT_GT(drawn, 200) << name << " draws almost nothing";
+        EXPECT_GT(sum / std::max(drawn, 1L), 200.0) << name << " is too dark to take a tint";
+    }
+}
+
+TEST(MakeUpPicturesTest, ThumbnailsOfAPageMeetNeitherEachOtherNorTheArrowsAndStayOnScreen) {
+    // Slots in the sub panel's space, as the scene places them (earring 3 stands at x 135).
+    const double slots[13][5][2] = {
+        {},
+        {{120, 620}, {120, 410}, {120, 222}},
+        {{125, 672}, {125, 550}, {125, 425}, {125, 305}, {125, 185}},
+        {{125, 658}, {125, 535}, {125, 415}, {125, 300}, {125, 188}},
+        {{125, 660}, {125, 548}, {125, 434}, {125, 322}, {125, 205}},
+        {{110, 660}, {110, 555}, {110, 440}, {110, 325}, {110, 210}},
+        {{125, 657}, {125, 545}, {125, 425}, {125, 305}, {125, 182}},
+        {{127, 672}, {127, 552}, {123, 430}, {120, 310}, {128, 200}},
+        {{120, 662}, {120, 540}, {120, 418}, {120, 296}, {120, 174}},
+        {{120, 660}, {120, 550}, {120, 440}, {120, 330}, {120, 220}},
+        {},
+        {{125, 605}, {125, 400}, {125, 215}},
+        {{125, 670}, {125, 540}, {125, 425}, {125, 300}, {125, 200}},
+    };
+    const int counts[13] = {0, 9, 10, 9, 10, 10, 10, 10, 10, 10, 0, 10, 10};
+    const PngSize panel = pngSize("Makeup_Subpanel.png");
+    ASSERT_GT(panel.w, 0);
+    const Box up = boxOf("Dressup_view_Main_up_arrow.png", 132, 765), down = boxOf("Dressup_view_Main_down_arrow.png", 132, 90);
+    const double left = 670 - panel.w / 2.0, bottom = 586 - panel.h / 2.0;  // the panel's corner in the layer
+    for (int c = 1; c <= 12; ++c) {
+        for (int first = 1; first <= counts[c]; first += perPage(c)) {
+            std::vector<Box> page;
+            for (int k = first; k < first + perPage(c) && k <= counts[c]; ++k) {
+                const int slot = (k - 1) % perPage(c);
+                const double x = (c == 11 && k == 3) ? 135 : slots[c][slot][0];
+                const std::string name = "Makeup_view_" + std::to_string(c) + "_thumb_" + std::to_string(k) + ".png";
+                const Box b = boxOf(name, x, slots[c][slot][1]);
+                ASSERT_GT(b.x1, b.x0) << name;
+                EXPECT_FALSE(b.meets(up)) << name << " meets the up arrow";
+                EXPECT_FALSE(b.meets(down)) << name << " meets the down arrow";
+                for (const Box& o : page) EXPECT_FALSE(b.meets(o)) << name << " meets a thumbnail of its page";
+                EXPECT_GE(left + b.x0, 0) << name;
+                EXPECT_LE(left + b.x1, 768) << name << " reaches past the window's right edge";
+                EXPECT_GE(squeezedY(bottom + b.y0), 0) << name;
+                EXPECT_LE(squeezedY(bottom + b.y1), 1024) << name;
+                page.push_back(b);
+            }
+        }
+    }
+}
+
+TEST(MakeUpPicturesTest, ToolIconsStayOnScreenAfterTheSqueezeAndClearOfTheArrowsAndEachOther) {
+    const double icons[13][2] = {{}, {247, 95}, {528, 74}, {215, 145}, {530, 102}, {249, 139}, {491, 131},
+                                 {601, 152}, {216, 95}, {531, 126}, {626, 126}, {222, 131}, {528, 94}};
+    const std::vector<std::vector<int>> pages = {{1, 2}, {3, 4}, {5, 6, 7}, {8, 9, 10}, {11, 12}};
+    const PngSize panel = pngSize("Makeup_panel.png");
+    ASSERT_GT(panel.w, 0);
+    // The panel stands at (384, 77 - 2 x 44) in the layer.
+    const double left = 384 - panel.w / 2.0, bottom = 77 - 88 - panel.h / 2.0;
+    const Box prev = boxOf("Makeup_previous_button.png", 50, panel.h / 2.0), next = boxOf("Makeup_next_arrow.png", panel.w - 50, panel.h / 2.0);
+    for (const auto& page : pages) {
+        std::vector<std::pair<std::string, Box>> shown;
+        for (int i : page) {
+            const std::string name = expand("Makeup_PanelTool_%d.png", i);
+            const Box b = boxOf(name, icons[i][0], icons[i][1]);
+            ASSERT_GT(b.x1, b.x0) << name;
+            EXPECT_GE(squeezedY(bottom + b.y0), 0) << name << " is below the window after the squeeze";
+            EXPECT_GE(left + b.x0, 0) << name;
+            EXPECT_LE(left + b.x1, 768) << name;
+            EXPECT_FALSE(b.meets(prev)) << name << " meets the previous arrow";
+            EXPECT_FALSE(b.meets(next)) << name << " meets the next arrow";
+            for (const auto& o : shown) EXPECT_FALSE(b.meets(o.second)) << name << " meets " << o.first;
+            shown.push_back({name, b});
+        }
+    }
+    // The upright hue slider (anchor at the top of its track once turned) is on screen in both
+    // scenes that use it, at x 100 in make-up and 200 in dress-up.
+    const PngSize track = pngSize("hue_slider.png");
+    for (double x : {100.0, 200.0}) {
+        EXPECT_GE(x - track.h, 0);
+        EXPECT_GE(squeezedY(412 - track.w / 2.0), 0);
+        EXPECT_LE(squeezedY(412 + track.w / 2.0), 1024);
     }
 }
