@@ -240,9 +240,11 @@ void photoFrame(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
     const double side = item.row->number("side", 40), top = item.row->number("top", 62);
-    pathRoundRect(cr, 2, 2, w - 4, h - 4, 26);
-    fillVertical(cr, 0, goldLight, h, gold, true);
-    strokeWith(cr, outline, 4);
+    // Square outer edge: the stretched photo behind it must not peek out at rounded corners.
+    setColour(cr, outline);
+    cairo_paint(cr);
+    pathRoundRect(cr, 4, 4, w - 8, h - 8, 22);
+    fillVertical(cr, 0, goldLight, h, gold);
     pathRoundRect(cr, 12, 12, w - 24, h - 24, 20);
     strokeWith(cr, white, 6);
     // Hearts and sparkles along the border.
