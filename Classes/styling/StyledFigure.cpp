@@ -46,9 +46,8 @@ void BuildLashes(Sprite* body, StyledFigure& figure) {
         figure.eyeLashSprite = Plain(body, NumberedPicture("Dressup_view_Eyelash_%d.png", SetEyeLash), at, kOverBody, true);
     }
     if (SetEyeLashColor == 0) {
-        // Nothing to tint: a hidden stand-in under the face.
-        figure.eyeLashColorSprite = Plain(body, NumberedPicture("character_defualt_%d_Eyelash.png", WhichCharacter),
-                                          at, kUnderLayer, false);
+        // Nothing to tint: the face close-up's lash stands in, hidden, under the face.
+        figure.eyeLashColorSprite = Plain(body, "Makeup_character_up_eye_lash.png", at, kUnderLayer, false);
         return;
     }
     // A colour chosen before any lash style names no lash picture (style 0): the character's own

@@ -85,7 +85,7 @@ TEST_F(StyledFigureTest, TheDefaultLookShowsTheCharactersOwnPartsAndHidesEveryIt
         {"eyeShadow", "Dressup_view_Eyeshadow_1.png", false, 2, {372, 808}, kPlain},
         {"eyeLiner", "Dressup_view_Eyeliner_1.png", false, 2, {372, 806}, kPlain},
         {"eyeLash", "character_defualt_1_Eyelash.png", true, 2, {372, 807}, kPlain},
-        {"eyeLashColor", "character_defualt_1_Eyelash.png", false, 1, {372, 807}, kPlain},
+        {"eyeLashColor", "Makeup_character_up_eye_lash.png", false, 1, {372, 807}, kPlain},
         {"lips", "Dressup_view_lips_1.png", false, 2, {373, 771}, kPlain},
         {"blush", "Dressup_view_Blush_1.png", false, 2, {373, 788}, kPlain},
         {"shoes", "Dressup_view_Shoes_1.png", false, 2, {371, 162}, 0},
@@ -118,7 +118,7 @@ TEST_F(StyledFigureTest, AFullLookShowsEveryItemWithItsHue) {
         {"eyeShadow", "Dressup_view_Eyeshadow_9.png", true, 2, {372, 808}, kPlain},
         {"eyeLiner", "Dressup_view_Eyeliner_2.png", true, 2, {372, 806}, kPlain},
         {"eyeLash", "Dressup_view_Eyelash_5.png", true, 2, {372, 807}, kPlain},
-        {"eyeLashColor", "character_defualt_3_Eyelash.png", false, 1, {372, 807}, kPlain},
+        {"eyeLashColor", "Makeup_character_up_eye_lash.png", false, 1, {372, 807}, kPlain},
         {"lips", "Dressup_view_lips_10.png", true, 2, {373, 771}, kPlain},
         {"blush", "Dressup_view_Blush_3.png", true, 2, {373, 788}, kPlain},
         {"shoes", "Dressup_view_Shoes_10.png", true, 2, {371, 162}, 3.f},
@@ -167,9 +167,9 @@ TEST_F(StyledFigureTest, LashRulesShowExactlyOneLashLayer) {
     const engine::Color3B white(255, 255, 255);
     const std::vector<LashCase> cases = {
         // Nothing chosen: the character's lashes.
-        {0, 0, 0, "character_defualt_2_Eyelash.png", true, "character_defualt_2_Eyelash.png", false, 1, white},
+        {0, 0, 0, "character_defualt_2_Eyelash.png", true, "Makeup_character_up_eye_lash.png", false, 1, white},
         // A plain style.
-        {5, 0, 5, "Dressup_view_Eyelash_5.png", true, "character_defualt_2_Eyelash.png", false, 1, white},
+        {5, 0, 5, "Dressup_view_Eyelash_5.png", true, "Makeup_character_up_eye_lash.png", false, 1, white},
         // Style 3, then colour 2, in make-up: the style, tinted, over the hidden default lashes.
         {0, 2, 3, "character_defualt_2_Eyelash.png", false, "Dressup_view_Eyelash_3.png", true, 3, {254, 192, 73}},
         // Row 5 is drawn as the look state's table has it, not as make-up shows a fresh choice.
