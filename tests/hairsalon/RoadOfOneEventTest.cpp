@@ -103,8 +103,11 @@ TEST_F(RoadTest, ACutWithTheScissorsFromTheLevelMapToMakeUp) {
     ASSERT_EQ(transitions.size(), 2u);
     EXPECT_EQ(transitions[1], (std::pair<float, std::string>{1.0f, "MakeUp"}));
     EXPECT_EQ(scenes, (std::vector<std::string>{"LevelScreen", "HairSalon", "MakeUp"}));
-    // The salon and all it built are gone.
+    // The salon and all it built are gone; what lives now beyond the make-up scene's own nodes is
+    // less than the salon held without its strands.
     salon = nullptr;
     EXPECT_EQ(game.findFirst<HairSalon>(), nullptr);
-    EXPECT_LT(engine::Node::getLiveNodeCount(), liveInSalon - strands);
+    long inMakeUp = 0;
+    game.forEachNode(game.runningScene(), [&inMakeUp](engine::Node*, int) { ++inMakeUp; });
+    EXPECT_LT(engine::Node::getLiveNodeCount() - inMakeUp, liveInSalon - strands);
 }

@@ -41,6 +41,22 @@ std::string expand(const std::string& pattern, int n) {
     return out;
 }
 
+// The members of a family: "a-b" numbers every "%d" alike; a name with two "%d" takes
+// "a-b x c-d", the first number from a to b and, for each, the second from c to d.
+std::vector<std::string> expandRange(const std::string& pattern, const std::string& range) {
+    std::vector<std::string> out;
+    int a = 0, b = -1, c = 0, d = -1;
+    if (std::sscanf(range.c_str(), "%d-%d x %d-%d", &a, &b, &c, &d) == 4) {
+        const size_t second = pattern.find("%d", pattern.find("%d") + 2);
+        for (int n = a; n <= b; ++n)
+            for (int m = c; m <= d; ++m)
+                out.push_back(expand(pattern.substr(0, second), n) + expand(pattern.substr(second), m));
+        return out;
+    }
+    for (int n = a; n <= b; ++n) out.push_back(expand(pattern, n));
+    return out;
+}
+
 std::string trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
     return a == std::string::npos ? "" : s.substr(a, b - a + 1);
@@ -64,10 +80,8 @@ NameList readNameList() {
         size_t bar = t.find(" | ");
         if (bar == std::string::npos) { list.resources.push_back(t); continue; }
         std::string pattern = t.substr(0, bar);
-        int a = 0, b = -1;
-        std::sscanf(t.c_str() + bar + 3, "%d-%d", &a, &b);
         list.patterns.insert(pattern);
-        for (int n = a; n <= b; ++n) list.resources.push_back(expand(pattern, n));
+        for (const auto& name : expandRange(pattern, t.substr(bar + 3))) list.resources.push_back(name);
     }
     return list;
 }
@@ -85,9 +99,8 @@ std::set<std::string> manifestNames() {
         if (name.size() >= 2 && name.front() == '"') name = name.substr(1, name.size() - 2);
         size_t bar2 = t.find('|', bar + 1);
         std::string range = trim(t.substr(bar + 1, bar2 - bar - 1));
-        int a = 0, b = 0;
-        if (range != "-" && std::sscanf(range.c_str(), "%d-%d", &a, &b) == 2) {
-            for (int n = a; n <= b; ++n) names.insert(expand(name, n));
+        if (range != "-") {
+            for (const auto& member : expandRange(name, range)) names.insert(member);
         } else {
             names.insert(name);
         }

@@ -1,5 +1,6 @@
 #include "Manifest.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -72,11 +73,15 @@ double Row::number(const std::string& key, double fallback) const {
     return it == params.end() ? fallback : std::stod(it->second);
 }
 
-std::string expandPattern(const std::string& pattern, int n) {
+namespace {
+
+// Replaces the "%d"s in turn with the numbers; past the last number the last one repeats.
+std::string fillNumbers(const std::string& pattern, const std::vector<int>& numbers) {
     std::string out;
+    size_t used = 0;
     for (size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 'd') {
-            out += std::to_string(n);
+            out += std::to_string(numbers[std::min(used++, numbers.size() - 1)]);
             ++i;
         } else {
             out += pattern[i];
@@ -84,6 +89,18 @@ std::string expandPattern(const std::string& pattern, int n) {
     }
     return out;
 }
+
+size_t countNumbers(const std::string& pattern) {
+    size_t n = 0;
+    for (size_t at = pattern.find("%d"); at != std::string::npos; at = pattern.find("%d", at + 2)) ++n;
+    return n;
+}
+
+}  // namespace
+
+std::string expandPattern(const std::string& pattern, int n) { return fillNumbers(pattern, {n}); }
+
+std::string expandPattern(const std::string& pattern, int n, int m) { return fillNumbers(pattern, {n, m}); }
 
 bool Manifest::load(const std::string& path) {
     std::ifstream in(path);
@@ -103,8 +120,11 @@ bool Manifest::load(const std::string& path) {
         row.line = number;
         row.pattern = unquote(cols[0]);
         if (cols[1] != "-") {
-            if (std::sscanf(cols[1].c_str(), "%d-%d", &row.from, &row.to) != 2 || row.to < row.from) {
-                std::fprintf(stderr, "%s:%d: bad range '%s'\n", path.c_str(), number, cols[1].c_str());
+            const bool two = countNumbers(row.pattern) == 2;
+            const int read = std::sscanf(cols[1].c_str(), "%d-%d x %d-%d", &row.from, &row.to, &row.from2, &row.to2);
+            if (read != (two ? 4 : 2) || row.to < row.from || row.to2 < row.from2) {
+                std::fprintf(stderr, "%s:%d: bad range '%s' (a two-number name takes \"a-b x c-d\")\n",
+                             path.c_str(), number, cols[1].c_str());
                 return false;
             }
             row.family = true;
@@ -131,10 +151,16 @@ std::vector<Item> Manifest::items() const {
     std::vector<Item> out;
     for (const Row& row : rows_) {
         if (!row.family) {
-            out.push_back({row.pattern, 0, &row});
+            out.push_back({row.pattern, 0, 0, &row});
             continue;
         }
-        for (int n = row.from; n <= row.to; ++n) out.push_back({expandPattern(row.pattern, n), n, &row});
+        for (int n = row.from; n <= row.to; ++n) {
+            if (row.to2 == 0) {
+                out.push_back({expandPattern(row.pattern, n), n, 0, &row});
+                continue;
+            }
+            for (int m = row.from2; m <= row.to2; ++m) out.push_back({expandPattern(row.pattern, n, m), n, m, &row});
+        }
     }
     return out;
 }

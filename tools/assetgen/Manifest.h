@@ -10,11 +10,13 @@ namespace assetgen {
 //
 //   pattern | range | size | kind | key=value ...
 //
-// range is "-" for a single file or "a-b" for the family members a to b; size is "WxH" for a
-// picture, a duration such as "1.5s" for a sound, "-" for anything else.
+// range is "-" for a single file or "a-b" for the family members a to b; a pattern with two
+// "%d" takes "a-b x c-d": the first number runs from a to b and, for each, the second from c to
+// d. size is "WxH" for a picture, a duration such as "1.5s" for a sound, "-" for anything else.
 struct Row {
     std::string pattern;
     int from = 0, to = 0;
+    int from2 = 0, to2 = 0;  // the second number's range; both 0 for a one-number family
     bool family = false;
     int width = 0, height = 0;
     double seconds = 0;
@@ -29,7 +31,8 @@ struct Row {
 // One file to make: a row with its family number filled in.
 struct Item {
     std::string name;
-    int index = 0;  // the family number, 0 for a single file
+    int index = 0;   // the family number, 0 for a single file
+    int index2 = 0;  // the second family number of a two-number family, else 0
     const Row* row = nullptr;
 };
 
@@ -46,5 +49,7 @@ private:
 
 // The name of family member n: every "%d" of the pattern replaced by n.
 std::string expandPattern(const std::string& pattern, int n);
+// The name of member (n, m) of a two-number family: the first "%d" becomes n, the second m.
+std::string expandPattern(const std::string& pattern, int n, int m);
 
 }  // namespace assetgen

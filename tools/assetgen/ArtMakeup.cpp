@@ -1,0 +1,684 @@
+// The make-up scene's pictures, and the page arrows and hue slider it shares with dress-up.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "Art.h"
+#include "Glyphs.h"
+
+namespace assetgen {
+
+using namespace palette;
+
+namespace {
+
+// A fat rounded triangle pointing up or down, pink with a white rim: the panels' page arrows.
+void pageArrow(Canvas& c, const Item& item) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), vh = squeezeView(c, item.row->number("squeeze", 1));
+    const bool down = item.row->param("dir") == "down";
+    cairo_save(cr);
+    if (down) {
+        cairo_translate(cr, 0, vh);
+        cairo_scale(cr, 1, -1);
+    }
+    auto shape = [&](cairo_t* k) {
+        cairo_new_path(k);
+        cairo_move_to(k, w / 2, 6);
+        cairo_curve_to(k, w / 2 + 6, 6, w - 8, vh - 16, w - 10, vh - 12);
+        cairo_curve_to(k, w - 12, vh - 7, w - 18, vh - 6, w - 22, vh - 6);
+        cairo_line_to(k, 22, vh - 6);
+        cairo_curve_to(k, 18, vh - 6, 12, vh - 7, 10, vh - 12);
+        cairo_curve_to(k, 8, vh - 16, w / 2 - 6, 6, w / 2, 6);
+        cairo_close_path(k);
+    };
+    softShadow(c, shape, Rgb{0, 0, 0, 0.3}, 4, 0, down ? -2 : 2);
+    shape(cr);
+    fillVertical(cr, 0, pink.lighter(0.35), vh, pinkDark, true);
+    strokeWith(cr, white, 5, true);
+    strokeWith(cr, outline, 2);
+    cairo_restore(cr);
+}
+
+// The hue slider's track: the colour wheel laid along its length, in a rounded groove. The
+// slider turns its track, so the picture is drawn lying down, minimum at the left.
+void hueTrack(Canvas& c, const Item&) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    pathRoundRect(cr, 2, 2, w - 4, h - 4, (h - 4) / 2);
+    cairo_pattern_t* p = cairo_pattern_create_linear(4, 0, w - 4, 0);
+    for (int i = 0; i <= 12; ++i) {
+        // Hue turns through the wheel as the value does (0 to 6.8 radians over the width).
+        double hue = std::fmod(i / 12.0 * 6.8 / (2 * M_PI), 1.0) * 6;
+        double x = 1 - std::fabs(std::fmod(hue, 2) - 1);
+        double r = 0, g = 0, b = 0;
+        switch (int(hue)) {
+            case 0: r = 1; g = x; break;
+            case 1: r = x; g = 1; break;
+            case 2: g = 1; b = x; break;
+            case 3: g = x; b = 1; break;
+            case 4: r = x; b = 1; break;
+            default: r = 1; b = x; break;
+        }
+        cairo_pattern_add_color_stop_rgb(p, i / 12.0, 0.35 + 0.65 * r, 0.35 + 0.65 * g, 0.35 + 0.65 * b);
+    }
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    strokeWith(cr, white, 5, true);
+    strokeWith(cr, outline, 2);
+    // A soft highlight along the upper edge.
+    pathRoundRect(cr, 10, 6, w - 20, (h - 12) * 0.35, (h - 12) * 0.17);
+    setColour(cr, white.alpha(0.35));
+    cairo_fill(cr);
+}
+
+// The slider's thumb: a glossy white knob with a pink heart.
+void hueThumb(Canvas& c, const Item&) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 4;
+    softShadow(c, [&](cairo_t* k) { pathEllipse(k, w / 2, h / 2, r, r); }, Rgb{0, 0, 0, 0.35}, 3, 0, 2);
+    pathEllipse(cr, w / 2, h / 2, r, r);
+    fillRadial(cr, w / 2 - r * 0.3, h / 2 - r * 0.3, r * 1.4, white, grey, true);
+    strokeWith(cr, outline, 2.5);
+    pathHeart(cr, w / 2, h / 2 + 1, r * 0.9);
+    setColour(cr, pink);
+    cairo_fill_preserve(cr);
+    strokeWith(cr, pinkDark, 1.5);
+}
+
+// ---------------------------------------------------------------- the face close-up
+//
+// Every face part is a child of the face picture, placed at a point of the face's own space and
+// squeezed 0.85 with the scene's layer. The parts are all drawn in one shared frame, "face screen
+// units": x as in the face's space, y up and already squeezed (face y x 0.85). A part's canvas is
+// then only a window onto that frame, so the parts fit together whatever their canvases.
+
+constexpr double kFaceSqueeze = 0.85;
+
+// Sets the canvas of a part placed (centred) at `at` in the face's space to draw in face screen
+// units.
+void faceView(Canvas& c, double atX, double atY) {
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, 1, 0, 0, -1 / kFaceSqueeze, c.width() / 2.0 - atX, atY + c.height() / 2.0);
+    cairo_set_matrix(c.cr(), &m);
+}
+
+// Maps the face screen rectangle (x0, y0)-(x1, y1) onto the rectangle of the canvas given in
+// pixels, keeping proportions: the thumbnails show a part of the face this way.
+void focusView(cairo_t* cr, double x0, double y0, double x1, double y1, double px, double py, double pw, double ph) {
+    const double s = std::min(pw / (x1 - x0), ph / (y1 - y0));
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, s, 0, 0, -s, px + pw / 2 - s * (x0 + x1) / 2, py + ph / 2 + s * (y0 + y1) / 2);
+    cairo_set_matrix(cr, &m);
+}
+
+// The two eyes' centres, in face screen units.
+constexpr double kEyeY = 475, kEyeX[2] = {300, 480}, kEyeRx = 56, kEyeRy = 28;
+
+// The items' colours: ten lively colours that every numbered family runs through.
+Rgb itemColour(int k) {
+    static const char* c[10] = {"ff4f8b", "ff9f1c", "ffd23f", "4cc96b", "2ec4b6",
+                                "3a86ff", "8338ec", "c77dff", "e0457b", "b5651d"};
+    return Rgb::hex(c[((k - 1) % 10 + 10) % 10]);
+}
+
+Rgb hairColour(int k) {
+    static const char* c[9] = {"f2c94c", "8d5524", "2b2b2b", "d9480f", "ff8fc7",
+                               "9b5de5", "4895ef", "d8d8e0", "f08a24"};
+    return Rgb::hex(c[((k - 1) % 9 + 9) % 9]);
+}
+
+void almond(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, cx - rx, cy);
+    cairo_curve_to(cr, cx - rx * 0.5, cy + ry * 1.3, cx + rx * 0.5, cy + ry * 1.3, cx + rx, cy);
+    cairo_curve_to(cr, cx + rx * 0.5, cy - ry * 1.2, cx - rx * 0.5, cy - ry * 1.2, cx - rx, cy);
+    cairo_close_path(cr);
+}
+
+// The upper lid of eye i as a path from its outer to its inner corner.
+void upperLid(cairo_t* cr, int i, double lift = 0) {
+    const double cx = kEyeX[i], rx = kEyeRx + 2, top = kEyeY + kEyeRy * 1.0 + lift;
+    cairo_move_to(cr, cx - rx, kEyeY + lift * 0.3);
+    cairo_curve_to(cr, cx - rx * 0.5, top, cx + rx * 0.5, top, cx + rx, kEyeY + lift * 0.3);
+}
+
+void faceBase(cairo_t* cr, const Princess& p) {
+    // Shoulders and neck, then the head with its ears.
+    pathEllipse(cr, 390, 10, 330, 110);
+    fillVertical(cr, 120, p.dress.lighter(0.2), -100, p.dressShade, true);
+    strokeWith(cr, outline, 4);
+    cairo_rectangle(cr, 330, 80, 120, 150);
+    fillOutline(cr, p.skinShade, outline, 4);
+    for (double x : {185.0, 595.0}) {
+        pathEllipse(cr, x, 430, 30, 48);
+        fillOutline(cr, p.skin, outline, 4);
+    }
+    pathEllipse(cr, 390, 440, 205, 250);
+    fillRadial(cr, 390, 500, 320, p.skin, p.skinShade, true);
+    strokeWith(cr, outline, 4);
+    // Nose and the lips the face has of its own.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 380, 410);
+    cairo_curve_to(cr, 372, 395, 385, 385, 398, 392);
+    strokeWith(cr, p.skinShade.darker(0.2), 4, false);
+    pathEllipse(cr, 390, 346, 34, 12);
+    fillOutline(cr, p.lips.lighter(0.3), p.lips.darker(0.3), 2);
+    // The eye openings: the eye whites and irises behind the face show through.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (double x : kEyeX) almond(cr, x, kEyeY, kEyeRx, kEyeRy);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    for (double x : kEyeX) {
+        almond(cr, x, kEyeY, kEyeRx, kEyeRy);
+        strokeWith(cr, outline, 3);
+    }
+}
+
+void eyeWhites(cairo_t* cr) {
+    for (double x : kEyeX) {
+        almond(cr, x, kEyeY, kEyeRx + 6, kEyeRy + 6);
+        fillVertical(cr, kEyeY + 30, white, kEyeY - 30, Rgb::hex("e6ecf5"));
+    }
+}
+
+void irises(cairo_t* cr, const Rgb& c) {
+    for (double x : kEyeX) {
+        pathEllipse(cr, x, kEyeY - 2, 24, 25);
+        fillRadial(cr, x, kEyeY - 8, 26, c.lighter(0.35), c.darker(0.3), true);
+        strokeWith(cr, c.darker(0.55), 2);
+        pathEllipse(cr, x, kEyeY - 2, 10, 10);
+        setColour(cr, Rgb::hex("1a1020"));
+        cairo_fill(cr);
+        pathEllipse(cr, x + 8, kEyeY + 7, 6, 6);
+        setColour(cr, white);
+        cairo_fill(cr);
+    }
+}
+
+// Style 0 is the character's own brow; styles 1 to 9 vary the arch and the thickness.
+void brows(cairo_t* cr, int style, const Rgb& c) {
+    const double arch = 10 + (style % 4) * 6, thick = 7 + (style % 3) * 3;
+    for (int i = 0; i < 2; ++i) {
+        const double cx = kEyeX[i], dir = i == 0 ? 1 : -1;
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - dir * 55, 522);
+        cairo_curve_to(cr, cx - dir * 25, 530 + arch, cx + dir * 20, 532 + arch, cx + dir * 52, 526 + (style % 2) * 6);
+        strokeWith(cr, c, thick, false);
+    }
+}
+
+void liner(cairo_t* cr, int style, const Rgb& c) {
+    for (int i = 0; i < 2; ++i) {
+        cairo_new_path(cr);
+        upperLid(cr, i);
+        // The wing at the outer corner grows with the style.
+        const double outer = i == 0 ? kEyeX[i] - kEyeRx - 2 : kEyeX[i] + kEyeRx + 2, dir = i == 0 ? -1 : 1;
+        cairo_move_to(cr, outer, kEyeY);
+        cairo_line_to(cr, outer + dir * (6 + style % 5 * 4), kEyeY + 6 + style % 5 * 3);
+        strokeWith(cr, c, 4 + style % 3, false);
+    }
+}
+
+void shadow(cairo_t* cr, const Rgb& c) {
+    for (int i = 0; i < 2; ++i) {
+        cairo_new_path(cr);
+        upperLid(cr, i);
+        const double cx = kEyeX[i];
+        cairo_curve_to(cr, cx + 40, kEyeY + 48, cx - 40, kEyeY + 48, cx - kEyeRx - 2, kEyeY);
+        cairo_close_path(cr);
+        fillVertical(cr, kEyeY + 50, c.alpha(0.15), kEyeY + 20, c.alpha(0.75));
+    }
+}
+
+// Lashes along each upper lid: `style` sets their number, length and curl (0 is the plain "up"
+// lash). Drawn in the given colour; the styles come light so that a tint shows as it is.
+void lashes(cairo_t* cr, int style, const Rgb& c) {
+    const int count = 5 + style % 4;
+    const double length = 12 + (style % 5) * 3, curl = 0.25 + (style % 3) * 0.2;
+    for (int i = 0; i < 2; ++i) {
+        const double cx = kEyeX[i], dir = i == 0 ? -1 : 1;
+        cairo_new_path(cr);
+        upperLid(cr, i);
+        strokeWith(cr, c, 5, false);
+        for (int j = 0; j < count; ++j) {
+            const double t = (j + 0.5) / count;
+            const double x = cx - (kEyeRx - 6) + t * 2 * (kEyeRx - 6);
+            const double y = kEyeY + kEyeRy * 0.85 * (1 - std::pow(2 * t - 1, 2)) + 2;
+            const double outward = (t - 0.5) * 2;
+            const double lx = x + (outward * 0.6 + dir * 0.1) * length, ly = y + length * (1 - std::fabs(outward) * 0.3);
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + outward * length * 0.2, y + length * 0.7, lx - outward * length * curl, ly, lx + outward * length * curl, ly - 2);
+            strokeWith(cr, c, 3, false);
+        }
+    }
+}
+
+void blush(cairo_t* cr, const Rgb& c) {
+    for (double x : {265.0, 515.0}) {
+        pathEllipse(cr, x, 392, 48, 26);
+        fillRadial(cr, x, 392, 50, c.alpha(0.7), c.alpha(0));
+    }
+}
+
+void lips(cairo_t* cr, int style, const Rgb& c) {
+    const double w = 42 + style % 3 * 4, up = 16 + style % 2 * 3, down = 18 + style % 4 * 2;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 390 - w, 346);
+    cairo_curve_to(cr, 390 - w * 0.6, 346 + up, 390 - w * 0.2, 346 + up * 1.1, 390, 346 + up * 0.55);
+    cairo_curve_to(cr, 390 + w * 0.2, 346 + up * 1.1, 390 + w * 0.6, 346 + up, 390 + w, 346);
+    cairo_curve_to(cr, 390 + w * 0.5, 346 - down, 390 - w * 0.5, 346 - down, 390 - w, 346);
+    cairo_close_path(cr);
+    fillVertical(cr, 346 + up, c.lighter(0.15), 346 - down, c.darker(0.2), true);
+    strokeWith(cr, c.darker(0.45), 2);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 390 - w * 0.9, 346);
+    cairo_curve_to(cr, 390 - w * 0.3, 342, 390 + w * 0.3, 342, 390 + w * 0.9, 346);
+    strokeWith(cr, c.darker(0.45), 2);
+}
+
+void gloss(cairo_t* cr) {
+    pathEllipse(cr, 372, 336, 16, 5);
+    setColour(cr, white.alpha(0.85));
+    cairo_fill(cr);
+    pathEllipse(cr, 405, 356, 10, 3.5);
+    setColour(cr, white.alpha(0.7));
+    cairo_fill(cr);
+    for (auto [x, y] : {std::pair{420.0, 340.0}, {360.0, 358.0}}) sparkle(cr, x, y, 7, white);
+}
+
+// Hair around the head: the cap, the fall at the sides (style sets its length and curl) and a
+// fringe; the face below the hairline stays clear.
+void hair(cairo_t* cr, int style, const Rgb& c) {
+    const double fall = 120 + (style % 3) * 110, wave = (style % 2) * 14, fringe = 585 + (style % 4) * 12;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 160, 520);
+    cairo_curve_to(cr, 150, 690, 270, 770, 390, 770);
+    cairo_curve_to(cr, 510, 770, 630, 690, 620, 520);
+    cairo_curve_to(cr, 640 + wave, 420, 610 - wave, 330, 650 + wave, fall);
+    cairo_curve_to(cr, 620, fall - 30, 590, fall - 20, 575, fall + 10);
+    cairo_line_to(cr, 585, 470);
+    cairo_line_to(cr, 195, 470);
+    cairo_line_to(cr, 205, fall + 10);
+    cairo_curve_to(cr, 190, fall - 20, 160, fall - 30, 130 - wave, fall);
+    cairo_curve_to(cr, 170 + wave, 330, 140 - wave, 420, 160, 520);
+    cairo_close_path(cr);
+    fillVertical(cr, 770, c.lighter(0.25), fall, c.darker(0.2), true);
+    strokeWith(cr, outline, 4);
+    // Clear the face under the hairline.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 195, 470);
+    cairo_curve_to(cr, 200, fringe - 20, 300, fringe + 10, 390, fringe);
+    cairo_curve_to(cr, 480, fringe + 10, 580, fringe - 20, 585, 470);
+    cairo_curve_to(cr, 560, 250, 220, 250, 195, 470);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // Strands drawn on the cap.
+    for (int i = 0; i < 5; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 390 + (i - 2) * 60, 750);
+        cairo_curve_to(cr, 390 + (i - 2) * 80, 700, 390 + (i - 2) * 90, 660, 390 + (i - 2) * 95, fringe + 20);
+        strokeWith(cr, c.darker(0.25), 3);
+    }
+}
+
+// Earrings hang from both lobes; the style picks the shape.
+void earrings(cairo_t* cr, int style, const Rgb& c) {
+    for (double x : {185.0, 595.0}) {
+        const double y = 385;
+        pathEllipse(cr, x, y, 6, 6);
+        fillOutline(cr, goldLight, goldDark, 2);
+        switch (style % 5) {
+            case 0:
+                cairo_new_path(cr);
+                cairo_arc(cr, x, y - 28, 26, 0, 2 * M_PI);
+                strokeWith(cr, goldDark, 9, true);
+                strokeWith(cr, c, 5);
+                break;
+            case 1:
+                cairo_new_path(cr);
+                cairo_move_to(cr, x, y);
+                cairo_curve_to(cr, x + 22, y - 30, x + 14, y - 55, x, y - 62);
+                cairo_curve_to(cr, x - 14, y - 55, x - 22, y - 30, x, y);
+                fillOutline(cr, c, outline, 2.5);
+                break;
+            case 2:
+                pathStar(cr, x, y - 34, 24, 10, 5, 90);
+                fillOutline(cr, c, outline, 2.5);
+                break;
+            case 3:
+                pathHeart(cr, x, y - 32, 44);
+                cairo_save(cr);
+                cairo_scale(cr, 1, 1);
+                fillOutline(cr, c, outline, 2.5);
+                cairo_restore(cr);
+                break;
+            default:
+                for (int j = 0; j < 3; ++j) {
+                    pathEllipse(cr, x, y - 14 - j * 20, 9 + j * 2, 9 + j * 2);
+                    fillRadial(cr, x - 3, y - 12 - j * 20, 14, c.lighter(0.6), c, true);
+                    strokeWith(cr, outline, 2);
+                }
+        }
+    }
+}
+
+void crown(cairo_t* cr, int style, const Rgb& c) {
+    const int points = 3 + style % 3;
+    const double base = 628, top = 705 + (style % 2) * 14, left = 300, right = 504;
+    cairo_new_path(cr);
+    cairo_move_to(cr, left, base);
+    for (int i = 0; i <= 2 * points; ++i) {
+        const double x = left + (right - left) * i / (2.0 * points);
+        cairo_line_to(cr, x, i % 2 == 0 ? top : top - 40);
+    }
+    cairo_line_to(cr, right, base);
+    cairo_close_path(cr);
+    fillVertical(cr, top, goldLight, base, goldDark, true);
+    strokeWith(cr, outline, 3);
+    pathRoundRect(cr, left - 4, base - 8, right - left + 8, 22, 8);
+    fillOutline(cr, gold, outline, 3);
+    for (int i = 0; i <= 2 * points; i += 2) {
+        const double x = left + (right - left) * i / (2.0 * points);
+        pathEllipse(cr, x, top, 9, 9);
+        fillOutline(cr, c, outline, 2);
+    }
+    pathEllipse(cr, (left + right) / 2, base + 3, 10, 7);
+    fillOutline(cr, c.lighter(0.3), outline, 2);
+}
+
+// The parts by name, for the face layers and the thumbnails.
+void drawPart(cairo_t* cr, const std::string& part, int style, int character) {
+    const Princess& p = princess(character);
+    if (part == "face") faceBase(cr, p);
+    else if (part == "eyeback") eyeWhites(cr);
+    else if (part == "iris") irises(cr, style ? itemColour(style) : p.eyes);
+    else if (part == "brow") brows(cr, style, style ? itemColour(style).darker(0.35) : p.brow);
+    else if (part == "liner") liner(cr, style, style ? itemColour(style).darker(0.2) : Rgb::hex("1a1020"));
+    else if (part == "shadow") shadow(cr, itemColour(style));
+    else if (part == "lash") lashes(cr, style, style < 0 ? p.hairShade.darker(0.6) : Rgb::hex("f4f4f8"));
+    else if (part == "blush") blush(cr, itemColour(style).mix(pink, 0.5));
+    else if (part == "lips") lips(cr, style, style ? itemColour(style) : p.lips);
+    else if (part == "gloss") gloss(cr);
+    else if (part == "hair") hair(cr, style ? style : character + 5, style ? hairColour(style) : p.hair);
+    else if (part == "earring") earrings(cr, style, itemColour(style));
+    else if (part == "crown") crown(cr, style, itemColour(style));
+}
+
+// A face layer: `part`, placed at `at` in the face's space. The family number is the item
+// (by=item, the default) or the character whose own part it is (by=character); style=N fixes
+// the style instead.
+void facePart(Canvas& c, const Item& item) {
+    double ax = 0, ay = 0;
+    std::sscanf(item.row->param("at", "390,500").c_str(), "%lf,%lf", &ax, &ay);
+    faceView(c, ax, ay);
+    const bool byCharacter = item.row->param("by") == "character";
+    const int character = byCharacter ? item.index : 1;
+    int style = byCharacter ? 0 : item.index;
+    if (!item.row->param("style").empty()) style = int(item.row->number("style", 0));
+    drawPart(c.cr(), item.row->param("part"), style, character);
+}
+
+// ---------------------------------------------------------------- thumbnails, panels, tools
+
+// Category c's thumbnails show item k on a card, looking at the part of the face it changes.
+void thumbnail(Canvas& c, const Item& item) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), vh = squeezeView(c, kFaceSqueeze);
+    const int category = item.index, k = item.index2;
+    pathRoundRect(cr, 4, 4, w - 8, vh - 8, 16);
+    fillVertical(cr, 0, white, vh, pinkLight, true);
+    strokeWith(cr, pinkDark, 3);
+    cairo_save(cr);
+    pathRoundRect(cr, 8, 8, w - 16, vh - 16, 12);
+    cairo_clip(cr);
+    cairo_matrix_t squeezed;
+    cairo_get_matrix(cr, &squeezed);
+    auto focus = [&](double x0, double y0, double x1, double y1) {
+        cairo_set_matrix(cr, &squeezed);
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        focusView(cr, x0, y0, x1, y1, 8, 8, w - 16, vh - 16);
+        cairo_matrix_t f;
+        cairo_get_matrix(cr, &f);
+        cairo_matrix_multiply(&f, &f, &m);
+        cairo_set_matrix(cr, &f);
+    };
+    const Princess& p = princess(1);
+    auto skinPatch = [&](double x0, double y0, double x1, double y1) {
+        cairo_rectangle(cr, x0 - 50, y0 - 50, x1 - x0 + 100, y1 - y0 + 100);
+        setColour(cr, p.skin);
+        cairo_fill(cr);
+    };
+    auto eye = [&]() {
+        eyeWhites(cr);
+        irises(cr, p.eyes);
+        cairo_new_path(cr);
+        for (double x : kEyeX) almond(cr, x, kEyeY, kEyeRx, kEyeRy);
+        strokeWith(cr, outline, 3);
+    };
+    switch (category) {
+        case 1:
+            focus(120, 120, 660, 790);
+            hair(cr, k, hairColour(k));
+            break;
+        case 2:
+            focus(235, 440, 365, 510);
+            skinPatch(235, 440, 365, 510);
+            eyeWhites(cr);
+            irises(cr, itemColour(k));
+            break;
+        case 3:
+            focus(235, 500, 365, 560);
+            skinPatch(235, 500, 365, 560);
+            brows(cr, k, itemColour(k).darker(0.35));
+            break;
+        case 4:
+            focus(225, 445, 375, 520);
+            skinPatch(225, 445, 375, 520);
+            eye();
+            liner(cr, k, itemColour(k).darker(0.2));
+            break;
+        case 5:
+            focus(225, 445, 375, 530);
+            skinPatch(225, 445, 375, 530);
+            shadow(cr, itemColour(k));
+            eye();
+            break;
+        case 6:
+        case 7: {
+            focus(225, 450, 375, 530);
+            skinPatch(225, 450, 375, 530);
+            eye();
+            // Colours as the scene tints a lash colour just chosen.
+            static const int tint[11][3] = {{0, 0, 0},      {53, 123, 250}, {254, 192, 73}, {53, 250, 95},
+                                            {246, 5, 145},  {255, 108, 160}, {53, 250, 160}, {255, 0, 0},
+                                            {240, 254, 2},  {115, 2, 255},  {235, 18, 144}};
+            const Rgb colour = category == 6 ? Rgb{tint[k][0] / 255.0, tint[k][1] / 255.0, tint[k][2] / 255.0, 1}
+                                             : Rgb::hex("1a1020");
+            lashes(cr, category == 6 ? 2 : k, colour);
+            break;
+        }
+        case 8:
+            focus(200, 340, 330, 445);
+            skinPatch(200, 340, 330, 445);
+            blush(cr, itemColour(k).mix(pink, 0.5));
+            break;
+        case 9:
+            focus(330, 315, 450, 380);
+            skinPatch(330, 315, 450, 380);
+            lips(cr, k, itemColour(k));
+            break;
+        case 11:
+            focus(150, 300, 220, 400);
+            earrings(cr, k, itemColour(k));
+            break;
+        default:
+            focus(285, 600, 520, 740);
+            crown(cr, k, itemColour(k));
+    }
+    cairo_restore(cr);
+}
+
+// The scene's backdrop: a dressing room wall with a mirror's glow behind the face.
+void makeupBackground(Canvas& c, const Item&) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    cairo_rectangle(cr, 0, 0, w, h);
+    fillVertical(cr, 0, Rgb::hex("ffe3f1"), h, Rgb::hex("f6c2e0"));
+    for (int i = 0; i < 9; ++i) {
+        cairo_rectangle(cr, i * w / 8 - 12, 0, 24, h * 0.8);
+        setColour(cr, white.alpha(0.25));
+        cairo_fill(cr);
+    }
+    pathEllipse(cr, w / 2, h * 0.55, w * 0.45, h * 0.4);
+    fillRadial(cr, w / 2, h * 0.55, w * 0.5, Rgb{1, 1, 1, 0.8}, Rgb{1, 1, 1, 0});
+    cairo_rectangle(cr, 0, h * 0.8, w, h * 0.2);
+    fillVertical(cr, h * 0.8, wood, h, woodDark);
+    for (int i = 0; i < 12; ++i) sparkle(cr, 40 + i * 63, 60 + (i * 137) % 500, 8 + i % 3 * 3, white);
+}
+
+// The tool panel: a pink shelf along the bottom.
+void toolPanel(Canvas& c, const Item& item) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), vh = squeezeView(c, item.row->number("squeeze", 1));
+    pathRoundRect(cr, 4, 6, w - 8, vh - 4, 30);
+    fillVertical(cr, 0, pinkLight, vh, pink, true);
+    strokeWith(cr, white, 6, true);
+    strokeWith(cr, outline, 3);
+    pathRoundRect(cr, 24, 22, w - 48, vh - 40, 22);
+    setColour(cr, white.alpha(0.35));
+    cairo_fill(cr);
+}
+
+// The sub panel: a tall rounded tray for the thumbnails.
+void subPanel(Canvas& c, const Item& item) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), vh = squeezeView(c, item.row->number("squeeze", 1));
+    pathRoundRect(cr, 6, 6, w - 12, vh - 12, 34);
+    fillVertical(cr, 0, purpleLight, vh, purple, true);
+    strokeWith(cr, white, 6, true);
+    strokeWith(cr, outline, 3);
+}
+
+// Left and right arrows of the tool panel.
+void toolArrow(Canvas& c, const Item& item) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), vh = squeezeView(c, item.row->number("squeeze", 1));
+    cairo_save(cr);
+    if (item.row->param("dir") == "prev") {
+        cairo_translate(cr, w, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, 10, 8);
+    cairo_line_to(cr, w - 8, vh / 2);
+    cairo_line_to(cr, 10, vh - 8);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    fillVertical(cr, 0, purpleLight, vh, purpleDark, true);
+    strokeWith(cr, white, 5, true);
+    strokeWith(cr, outline, 2);
+    cairo_restore(cr);
+}
+
+// The twelve tools: each shows what it puts on, on a round tray.
+void toolIcon(Canvas& c, const Item& item) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), vh = squeezeView(c, kFaceSqueeze), r = std::min(w, vh) / 2 - 4;
+    const int tool = item.index;
+    pathEllipse(cr, w / 2, vh / 2, r, r);
+    fillRadial(cr, w / 2 - r * 0.3, vh / 2 - r * 0.3, r * 1.5, white, Rgb::hex("ffd1e8"), true);
+    strokeWith(cr, outline, 3);
+    cairo_matrix_t squeezed;
+    cairo_get_matrix(cr, &squeezed);
+    cairo_save(cr);
+    pathEllipse(cr, w / 2, vh / 2, r - 4, r - 4);
+    cairo_clip(cr);
+    cairo_matrix_t f;
+    focusView(cr, 0, 0, 1, 1, w / 2 - r * 0.7, vh / 2 - r * 0.7, r * 1.4, r * 1.4);
+    cairo_get_matrix(cr, &f);
+    cairo_matrix_multiply(&f, &f, &squeezed);
+    cairo_set_matrix(cr, &f);
+    auto at = [&](double x0, double y0, double x1, double y1) {
+        cairo_set_matrix(cr, &squeezed);
+        focusView(cr, x0, y0, x1, y1, w / 2 - r * 0.75, vh / 2 - r * 0.75, r * 1.5, r * 1.5);
+        cairo_matrix_t g;
+        cairo_get_matrix(cr, &g);
+        cairo_matrix_multiply(&g, &g, &squeezed);
+        cairo_set_matrix(cr, &g);
+    };
+    const Princess& p = princess(1);
+    switch (tool) {
+        case 1: at(120, 120, 660, 790); hair(cr, 1, hairColour(4)); break;
+        case 2: at(240, 440, 360, 510); eyeWhites(cr); irises(cr, itemColour(6)); break;
+        case 3: at(235, 490, 365, 570); brows(cr, 3, p.brow); break;
+        case 4: at(225, 445, 375, 525); liner(cr, 3, Rgb::hex("1a1020")); break;
+        case 5: at(225, 445, 375, 530); shadow(cr, itemColour(7)); break;
+        case 6: at(225, 450, 375, 530); lashes(cr, 2, itemColour(1)); break;
+        case 7: at(225, 450, 375, 530); lashes(cr, 3, Rgb::hex("1a1020")); break;
+        case 8: at(200, 340, 330, 445); blush(cr, pinkDark); break;
+        case 9: at(330, 310, 450, 385); lips(cr, 1, itemColour(1)); break;
+        case 10: at(330, 310, 450, 385); lips(cr, 1, itemColour(9)); gloss(cr); break;
+        case 11: at(140, 290, 230, 410); earrings(cr, 2, itemColour(3)); break;
+        default: at(285, 600, 520, 740); crown(cr, 1, itemColour(6)); break;
+    }
+    cairo_restore(cr);
+}
+
+// The brushes and pencils that decorate the eyebrow, eyeliner, eye-shadow and blush tools.
+void toolDecoration(Canvas& c, const Item& item) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), vh = squeezeView(c, kFaceSqueeze);
+    const std::string tool = item.row->param("tool");
+    const Rgb tip = Rgb::hex(item.row->param("colour", "5b2e5f"));
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, vh / 2);
+    cairo_rotate(cr, -0.6);
+    const double len = std::hypot(w, vh) * 0.42, thick = std::min(w, vh) * 0.22;
+    pathRoundRect(cr, -len, -thick / 2, len * 1.4, thick, thick / 2);
+    fillVertical(cr, -thick / 2, purpleLight, thick / 2, purpleDark, true);
+    strokeWith(cr, outline, 2);
+    if (tool == "pencil") {
+        cairo_new_path(cr);
+        cairo_move_to(cr, len * 0.4, -thick / 2);
+        cairo_line_to(cr, len, 0);
+        cairo_line_to(cr, len * 0.4, thick / 2);
+        cairo_close_path(cr);
+        fillOutline(cr, wood, outline, 2);
+        cairo_new_path(cr);
+        cairo_move_to(cr, len * 0.8, -thick * 0.17);
+        cairo_line_to(cr, len, 0);
+        cairo_line_to(cr, len * 0.8, thick * 0.17);
+        cairo_close_path(cr);
+        setColour(cr, tip);
+        cairo_fill(cr);
+    } else {
+        pathEllipse(cr, len * 0.68, 0, len * 0.32, thick * (tool == "fluffy" ? 1.1 : 0.7));
+        fillRadial(cr, len * 0.8, 0, len * 0.35, tip.lighter(0.4), tip, true);
+        strokeWith(cr, outline, 2);
+    }
+    cairo_restore(cr);
+}
+
+const Registrar r1("styling.arrow", pageArrow);
+const Registrar r2("styling.huetrack", hueTrack);
+const Registrar r3("styling.huethumb", hueThumb);
+const Registrar r4("makeup.part", facePart);
+const Registrar r5("makeup.thumb", thumbnail);
+const Registrar r6("makeup.bg", makeupBackground);
+const Registrar r7("makeup.panel", toolPanel);
+const Registrar r8("makeup.subpanel", subPanel);
+const Registrar r9("makeup.arrow", toolArrow);
+const Registrar r10("makeup.tool", toolIcon);
+const Registrar r11("makeup.decoration", toolDecoration);
+
+}  // namespace
+
+}  // namespace assetgen
