@@ -7,6 +7,7 @@
 
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "frame/Globals.h"
 #include "frame/SpriteWithHue.h"
 #include "styling/CameraViewTest.h"
@@ -112,6 +113,38 @@ TEST_F(CameraViewTest, TheLiveViewIsBuiltWithThePhotosPartsOutOfSight) {
     EXPECT_EQ(b->figure.characterSprite->getParent(), b);
     EXPECT_EQ(b->figure.characterSprite->getPosition(), engine::Vec2(384, 512));
     EXPECT_EQ(b->figure.characterSprite->getLocalZOrder(), 2);
+}
+
+// Sizes the pictures must keep: the photo shows undistorted through the frame's window once the
+// layer squeezes it, and the backdrop, the overlay and the flash cover the whole window.
+TEST_F(CameraViewTest, TheFramesWindowKeepsThePhotosShapeAndTheSheetsCoverTheScreen) {
+    enterBooth();
+    const engine::Texture2D* frame = booth->photoFrame->getTexture();
+    ASSERT_TRUE(frame->hasPixels());
+    const int w = frame->getPixelsWide(), h = frame->getPixelsHigh();
+    auto clear = [frame](int x, int y) { return frame->getPixel(x, y).a == 0; };
+    ASSERT_TRUE(clear(w / 2, h / 2)) << "the window is transparent";
+    int left = w / 2, right = w / 2, top = h / 2, bottom = h / 2;
+    while (left > 0 && clear(left - 1, h / 2)) --left;
+    while (right < w - 1 && clear(right + 1, h / 2)) ++right;
+    while (top > 0 && clear(w / 2, top - 1)) --top;
+    while (bottom < h - 1 && clear(w / 2, bottom + 1)) ++bottom;
+    EXPECT_GT(left, 0);
+    EXPECT_LT(right, w - 1);
+    const float shown = (right - left + 1) / ((bottom - top + 1) * booth->getScaleY());
+    EXPECT_NEAR(shown, 3.f / 4.f, 0.01f) << "the window on screen, width over height";
+    // The stretched photo keeps the window's proportions: the canvas has them too.
+    EXPECT_NEAR(w / (h * booth->getScaleY()), 3.f / 4.f, 0.01f);
+
+    for (engine::Sprite* sheet : {booth->background, booth->blackOverlay, booth->flashSprite}) {
+        const engine::Rect box = sheet->getBoundingBox();
+        const engine::Vec2 low = booth->convertToWorldSpace(box.origin);
+        const engine::Vec2 high = booth->convertToWorldSpace(box.origin + engine::Vec2(box.size.width, box.size.height));
+        EXPECT_LE(low.x, 0.f) << sheet->getFileName();
+        EXPECT_LE(low.y, 0.f) << sheet->getFileName();
+        EXPECT_GE(high.x, 768.f) << sheet->getFileName();
+        EXPECT_GE(high.y, 1024.f) << sheet->getFileName();
+    }
 }
 
 // The booth's figure: gloves drawn over the clothes, and no default clothes under a dress.
