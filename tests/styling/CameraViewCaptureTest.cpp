@@ -139,14 +139,14 @@ TEST_F(CameraViewTest, ASecondCaptureReplacesTheFileAndThePhoto) {
     enterReadyBooth();
     takeAndShowPhoto();
     engine::Texture2D* first = booth->photoSprite->getTexture();
-    const auto firstWrite = std::filesystem::last_write_time(photoPath());
+    ASSERT_TRUE(std::filesystem::remove(photoPath()));  // so the second write shows
     tapClose();
     game.seconds(0.1);
     takePhoto();
     EXPECT_NE(booth->photoSprite->getTexture(), first);
     EXPECT_EQ(effectCount("CAMERA CLICK.mp3"), 2u);
     EXPECT_EQ(game.log().count("Image Captured Successfully"), 2u);
-    EXPECT_GE(std::filesystem::last_write_time(photoPath()), firstWrite);
+    EXPECT_TRUE(std::filesystem::exists(photoPath()));
 }
 
 // A directory where the photo should go: nothing can be written there.
