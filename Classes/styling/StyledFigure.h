@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Vec2.h"
 
 namespace engine {
@@ -49,3 +51,16 @@ enum class StyledFigureVariant { Dressup, PhotoBooth };
 // global.
 void BuildStyledFigure(engine::Node* parent, engine::Vec2 position, StyledFigure& figure,
                        StyledFigureVariant variant = StyledFigureVariant::Dressup);
+
+// Where the layers the play code moves stand in the body's space.
+constexpr float kIrisRestX = 372, kIrisRestY = 804;
+constexpr float kDefaultHairX = 372, kDefaultHairY = 781;
+
+// A numbered picture: "%d" in the format replaced by n.
+std::string NumberedPicture(const char* format, int n);
+// The character's default hair ("character_defualt_hair_%d.png" with WhichCharacter).
+std::string DefaultHairPicture();
+
+// Changes the picture of an existing sprite: the file is fetched through the texture cache and set
+// as its texture; position, depth, size, visibility and hue stay. A null sprite is left alone.
+void SwapPicture(engine::Sprite* sprite, const std::string& file);

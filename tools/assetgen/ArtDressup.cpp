@@ -1,0 +1,621 @@
+// The dress-up figure and its wardrobe: the full-body princess, her eye parts and defaults, the
+// nineteen layer families that dress her, and the dress-up panels, buttons and thumbnails.
+//
+// Every figure picture is a layer of the body picture: the scene puts its centre at a fixed point
+// of the body's own space (canvas units, origin bottom left). The painters draw the whole figure
+// in one shared frame, the figure's screen units (y up; the scenes squeeze the figure's layer to
+// 0.85, so a canvas unit upwards is 0.85 of them), and figureView maps that frame onto each
+// layer's canvas. So the hair sits on the head, the bracelet on the wrist and the bag in the hand
+// whatever canvas a family has.
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "Art.h"
+#include "Glyphs.h"
+
+namespace assetgen {
+
+using namespace palette;
+
+namespace {
+
+constexpr double kSqueeze = 0.85;
+
+// Figure landmarks, in the figure's screen units (x right, y up).
+constexpr double kHeadX = 372, kHeadY = 678, kHeadRx = 50, kHeadRy = 52;
+constexpr double kEyeY = 683.4, kEyeLeftX = 352, kEyeRightX = 392, kEyeRx = 12, kEyeRy = 9;
+constexpr double kIrisR = 7.5;
+constexpr double kLipsY = 655;
+constexpr double kLeftHandX = 176, kLeftHandY = 586, kRightHandX = 545, kRightHandY = 552;
+constexpr double kWristX = 194, kWristY = 586.5;
+constexpr double kFootY = 138, kLeftFootX = 357, kRightFootX = 389;
+
+// Where a layer's picture is centred in the body's space (canvas units), by part name.
+struct Anchor {
+    double x, y;
+};
+const std::map<std::string, Anchor> kAnchors = {
+    {"body", {372, 500}},        {"eyeback", {373, 804}},  {"iris", {372, 804}},
+    {"eyeshadow", {372, 808}},   {"eyeliner", {372, 806}}, {"lash", {372, 807}},
+    {"lips", {373, 771}},        {"blush", {373, 788}},    {"shoes", {371, 162}},
+    {"gloves", {359, 668}},      {"dress", {342, 452}},    {"cloth", {340, 580}},
+    {"brow", {374, 813}},        {"necklace", {365, 723}}, {"defaulthair", {372, 781}},
+    {"earring", {372, 769}},     {"crown", {372, 855}},    {"bag", {544, 579}},
+    {"bracelet", {192, 690}},
+};
+
+// The positions the scene gives each hair style (body space).
+Anchor hairAnchor(int style) {
+    switch (style) {
+        case 4: case 5: case 7: return {373, 786};
+        case 6: return {374, 786};
+        case 8: return {372, 785};
+        default: return {373, 785};
+    }
+}
+
+// Draws in the figure's screen units on a layer picture centred at body point (ax, ay).
+void figureView(Canvas& c, double ax, double ay) {
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, 1, 0, 0, -1 / kSqueeze, c.width() / 2.0 - ax, c.height() / 2.0 + ay);
+    cairo_set_matrix(c.cr(), &m);
+}
+
+// Ten colours the wardrobe families run through; the hue slider turns them further.
+const Rgb kWardrobe[10] = {Rgb::hex("ff7fbf"), Rgb::hex("b57edc"), Rgb::hex("5ccfc0"), Rgb::hex("ffd45c"),
+                           Rgb::hex("6fb8f0"), Rgb::hex("e8344e"), Rgb::hex("ff9f43"), Rgb::hex("2e9c8f"),
+                           Rgb::hex("f2a7e0"), Rgb::hex("e6e9f2")};
+Rgb wardrobe(int k) { return kWardrobe[((k - 1) % 10 + 10) % 10]; }
+
+const Rgb kIrisColours[10] = {Rgb::hex("3f8fe0"), Rgb::hex("3fae6a"), Rgb::hex("7a4a26"), Rgb::hex("8a5cd6"),
+                              Rgb::hex("1fb5b0"), Rgb::hex("d6a21f"), Rgb::hex("5b6b7a"), Rgb::hex("e05a8f"),
+                              Rgb::hex("2b55c4"), Rgb::hex("9c3b2f")};
+const Rgb kHairColours[9] = {Rgb::hex("f2c45a"), Rgb::hex("704033"), Rgb::hex("1e1e1e"), Rgb::hex("c0542f"),
+                             Rgb::hex("b8866f"), Rgb::hex("f29ac2"), Rgb::hex("8a6fd6"), Rgb::hex("e8e2d6"),
+                             Rgb::hex("4a2a22")};
+
+// The lashes are a light plum with a darker edge: dark enough to read as lashes as drawn, light
+// enough that a lash colour multiplied over them shows.
+const Rgb kLashFill = Rgb::hex("8c7a94"), kLashEdge = Rgb::hex("3d2a44");
+
+void stroke(cairo_t* cr, const Rgb& c, double w) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    strokeWith(cr, c, w);
+}
+
+// A limb: a thick round-capped line with an outline.
+void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double width, const Rgb& skin) {
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, x1, y1, x1, y1, x2, y2);
+        stroke(cr, pass == 0 ? outline : skin, pass == 0 ? width + 5 : width);
+    }
+}
+
+void eyeOpening(cairo_t* cr, double cx, double grow) {
+    pathEllipse(cr, cx, kEyeY, kEyeRx + grow, kEyeRy + grow);
+}
+
+// ---------------------------------------------------------------- the body
+
+void drawBody(cairo_t* cr, const Princess& p) {
+    // Legs, then arms (from the shoulders out to the hands), then the slip, neck and head.
+    limb(cr, 360, 450, 358, 300, kLeftFootX, kFootY + 10, 18, p.skin);
+    limb(cr, 386, 450, 388, 300, kRightFootX, kFootY + 10, 18, p.skin);
+    for (double fx : {kLeftFootX - 4, kRightFootX + 4}) {
+        pathEllipse(cr, fx, kFootY, 13, 7);
+        fillOutline(cr, p.skin, outline, 2.5);
+    }
+    limb(cr, 340, 606, 262, 592, kWristX - 6, kWristY, 13, p.skin);
+    limb(cr, 404, 606, 480, 588, kRightHandX - 10, kRightHandY + 3, 13, p.skin);
+    for (auto [hx, hy] : {std::pair{kLeftHandX, kLeftHandY}, {kRightHandX, kRightHandY}}) {
+        pathEllipse(cr, hx, hy, 11, 10);
+        fillOutline(cr, p.skin, outline, 2.5);
+    }
+    // The slip: a plain white shift from the shoulders to the knees.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 334, 612);
+    cairo_curve_to(cr, 352, 620, 392, 620, 410, 612);
+    cairo_curve_to(cr, 412, 560, 402, 500, 400, 470);
+    cairo_curve_to(cr, 412, 420, 414, 380, 416, 330);
+    cairo_curve_to(cr, 390, 320, 354, 320, 328, 330);
+    cairo_curve_to(cr, 330, 380, 332, 420, 344, 470);
+    cairo_curve_to(cr, 342, 500, 332, 560, 334, 612);
+    cairo_close_path(cr);
+    fillVertical(cr, 620, white, 330, cream, true);
+    stroke(cr, outline, 3);
+    // Neck.
+    pathRoundRect(cr, 361, 600, 22, 36, 8);
+    fillOutline(cr, p.skinShade, outline, 2.5);
+    // Ears and face.
+    for (int side = -1; side <= 1; side += 2) {
+        pathEllipse(cr, kHeadX + side * (kHeadRx - 2), 664, 8, 11);
+        fillOutline(cr, p.skin, outline, 2.5);
+    }
+    pathEllipse(cr, kHeadX, kHeadY, kHeadRx, kHeadRy);
+    fillRadial(cr, kHeadX - 10, kHeadY + 12, kHeadRx * 1.3, p.skin.lighter(0.3), p.skin, true);
+    stroke(cr, outline, 3);
+    // Nose and a plain mouth line (the lipstick layer draws over it).
+    cairo_new_path(cr);
+    cairo_move_to(cr, 370, 668);
+    cairo_curve_to(cr, 368, 664, 372, 662, 375, 664);
+    stroke(cr, p.skinShade.darker(0.2), 2);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 364, kLipsY + 1);
+    cairo_curve_to(cr, 368, kLipsY - 3, 378, kLipsY - 3, 382, kLipsY + 1);
+    stroke(cr, p.lips.darker(0.2), 2.5);
+    // The eye openings: the eye whites and the iris behind the body show through.
+    for (double ex : {kEyeLeftX, kEyeRightX}) {
+        eyeOpening(cr, ex, 1.5);
+        setColour(cr, outline);
+        cairo_fill(cr);
+    }
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (double ex : {kEyeLeftX, kEyeRightX}) {
+        eyeOpening(cr, ex, 0);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+void drawEyeBack(cairo_t* cr) {
+    // Larger than the openings, so the whites fill them wherever the body is drawn.
+    for (double ex : {kEyeLeftX, kEyeRightX}) {
+        eyeOpening(cr, ex, 4);
+        fillVertical(cr, kEyeY + 12, white, kEyeY - 12, Rgb::hex("e6e2f0"));
+    }
+}
+
+void drawIris(cairo_t* cr, const Rgb& c) {
+    for (double ex : {kEyeLeftX, kEyeRightX}) {
+        pathEllipse(cr, ex, kEyeY, kIrisR, kIrisR);
+        fillRadial(cr, ex, kEyeY - 2, kIrisR, c.lighter(0.35), c.darker(0.25), true);
+        strokeWith(cr, c.darker(0.5), 1.2);
+        pathEllipse(cr, ex, kEyeY, 3.4, 3.4);
+        setColour(cr, Rgb::hex("1b1020"));
+        cairo_fill(cr);
+        pathEllipse(cr, ex + 2.5, kEyeY + 2.5, 1.8, 1.8);
+        setColour(cr, white);
+        cairo_fill(cr);
+    }
+}
+
+// ---------------------------------------------------------------- face make-up
+
+void upperLidPath(cairo_t* cr, double ex, int side, double lift) {
+    cairo_move_to(cr, ex - side * (kEyeRx + 1), kEyeY + lift);
+    cairo_curve_to(cr, ex - side * 6, kEyeY + kEyeRy + 3 + lift, ex + side * 6, kEyeY + kEyeRy + 3 + lift,
+                   ex + side * (kEyeRx + 2), kEyeY + 2 + lift);
+}
+
+void drawLashes(cairo_t* cr, int style) {
+    const int count = 3 + style % 4;
+    const double length = 4 + (style % 3) * 1.6;
+    for (int e = 0; e < 2; ++e) {
+        const double ex = e == 0 ? kEyeLeftX : kEyeRightX;
+        const int side = e == 0 ? -1 : 1;  // the outer corner is on this side
+        cairo_new_path(cr);
+        upperLidPath(cr, ex, side, 0.5);
+        stroke(cr, kLashEdge, 3.5);
+        cairo_new_path(cr);
+        upperLidPath(cr, ex, side, 0.5);
+        stroke(cr, kLashFill, 1.6);
+        for (int i = 0; i < count; ++i) {
+            const double t = 0.35 + 0.65 * i / std::max(1, count - 1);
+            const double x = ex + side * (kEyeRx * (2 * t - 1)), y = kEyeY + kEyeRy * std::sqrt(1 - (2 * t - 1) * (2 * t - 1)) + 1;
+            const double len = length * (0.7 + 0.5 * t);
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + side * len * 0.3, y + len * 0.8, x + side * len * 0.7, y + len, x + side * len, y + len * 0.9);
+            stroke(cr, kLashEdge, 2.6);
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + side * len * 0.3, y + len * 0.8, x + side * len * 0.7, y + len, x + side * len, y + len * 0.9);
+            stroke(cr, kLashFill, 1.1);
+        }
+    }
+}
+
+void drawLiner(cairo_t* cr, int k) {
+    const Rgb c = k % 2 ? Rgb::hex("2b1b2e") : wardrobe(k).darker(0.3);
+    for (int e = 0; e < 2; ++e) {
+        const double ex = e == 0 ? kEyeLeftX : kEyeRightX;
+        const int side = e == 0 ? -1 : 1;
+        cairo_new_path(cr);
+        upperLidPath(cr, ex, side, 0);
+        cairo_line_to(cr, ex + side * (kEyeRx + 5 + k % 3), kEyeY + 5 + k % 4);
+        stroke(cr, c, 2.2 + 0.2 * (k % 3));
+    }
+}
+
+void drawShadow(cairo_t* cr, int k) {
+    const Rgb c = wardrobe(k);
+    for (double ex : {kEyeLeftX, kEyeRightX}) {
+        pathEllipse(cr, ex, kEyeY + 8, kEyeRx + 4, 7);
+        fillRadial(cr, ex, kEyeY + 6, kEyeRx + 6, c.alpha(0.85), c.alpha(0.0));
+    }
+}
+
+void drawBrows(cairo_t* cr, int style) {
+    const Rgb c = style % 3 == 0 ? Rgb::hex("2b1b2e") : style % 3 == 1 ? Rgb::hex("5a3026") : Rgb::hex("8c5f4c");
+    const double arch = 2 + style % 4, thick = 2.2 + 0.5 * (style % 3);
+    for (int e = 0; e < 2; ++e) {
+        const double ex = e == 0 ? kEyeLeftX : kEyeRightX;
+        const int side = e == 0 ? -1 : 1;
+        cairo_new_path(cr);
+        cairo_move_to(cr, ex - side * 10, kEyeY + 15);
+        cairo_curve_to(cr, ex - side * 3, kEyeY + 17 + arch, ex + side * 6, kEyeY + 17 + arch, ex + side * 13, kEyeY + 13);
+        stroke(cr, c, thick);
+    }
+}
+
+void drawLips(cairo_t* cr, int k) {
+    const Rgb c = k % 2 ? wardrobe(k).darker(0.1) : Rgb::hex("e8344e").mix(wardrobe(k), 0.4);
+    const double w = 10 + k % 3;
+    cairo_new_path(cr);
+    cairo_move_to(cr, kHeadX - w, kLipsY + 1);
+    cairo_curve_to(cr, kHeadX - w * 0.5, kLipsY + 6, kHeadX - 2, kLipsY + 5, kHeadX, kLipsY + 3.5);
+    cairo_curve_to(cr, kHeadX + 2, kLipsY + 5, kHeadX + w * 0.5, kLipsY + 6, kHeadX + w, kLipsY + 1);
+    cairo_curve_to(cr, kHeadX + w * 0.5, kLipsY - 6, kHeadX - w * 0.5, kLipsY - 6, kHeadX - w, kLipsY + 1);
+    cairo_close_path(cr);
+    fillOutline(cr, c, c.darker(0.35), 1.2);
+    pathEllipse(cr, kHeadX - 2, kLipsY - 2, 3, 1.3);
+    setColour(cr, white.alpha(0.6));
+    cairo_fill(cr);
+}
+
+void drawBlush(cairo_t* cr, int k) {
+    const Rgb c = Rgb::hex("ff6f8f").mix(wardrobe(k), 0.35);
+    for (double cx : {kHeadX - 33, kHeadX + 33}) {
+        pathEllipse(cr, cx, 666, 11, 6);
+        fillRadial(cr, cx, 666, 11, c.alpha(0.75), c.alpha(0));
+    }
+}
+
+// ---------------------------------------------------------------- hair
+
+// The front hair: a cap over the head top and locks beside the face. `style` 0 is a character's
+// own default hair.
+void drawHair(cairo_t* cr, int style, const Rgb& c) {
+    const Rgb dark = c.darker(0.3), light = c.lighter(0.35);
+    const int shape = style == 0 ? 0 : style;
+    // Side locks: their length and fullness by style.
+    const double lockEnd = (shape == 2 || shape == 6) ? 640 : (shape == 5 || shape == 8) ? 600 : 572;
+    const double lockWide = (shape == 3 || shape == 9) ? 22 : 16;
+    for (int side = -1; side <= 1; side += 2) {
+        const double x0 = kHeadX + side * (kHeadRx - 8);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, 712);
+        cairo_curve_to(cr, x0 + side * (lockWide + 8), 700, x0 + side * (lockWide + 6), 640, x0 + side * lockWide * 0.6, lockEnd);
+        if (shape == 3 || shape == 9) {  // curls at the lock's end
+            cairo_curve_to(cr, x0 + side * 2, lockEnd - 10, x0 - side * 8, lockEnd + 6, x0 - side * 2, lockEnd + 20);
+        }
+        cairo_curve_to(cr, x0 - side * 2, 620, x0 - side * 4, 660, x0 - side * 2, 690);
+        cairo_close_path(cr);
+        fillVertical(cr, 712, light, lockEnd, dark, true);
+        stroke(cr, outline, 2.5);
+    }
+    // Top knots and buns.
+    if (shape == 4 || shape == 7) {
+        const double by = shape == 4 ? 742 : 736;
+        const double buns[2] = {shape == 4 ? kHeadX : kHeadX - 40, kHeadX + 40};
+        for (int b = 0; b < (shape == 4 ? 1 : 2); ++b) {
+            const double bx = buns[b];
+            pathEllipse(cr, bx, by, 20, 17);
+            fillRadial(cr, bx - 5, by + 5, 24, light, c, true);
+            stroke(cr, outline, 2.5);
+        }
+    }
+    if (shape == 1 || shape == 6) {  // a ponytail swinging out on the right
+        cairo_new_path(cr);
+        cairo_move_to(cr, kHeadX + 38, 712);
+        cairo_curve_to(cr, kHeadX + 90, 720, kHeadX + 100, 640, kHeadX + 78, shape == 1 ? 580 : 600);
+        cairo_curve_to(cr, kHeadX + 74, 640, kHeadX + 64, 680, kHeadX + 44, 690);
+        cairo_close_path(cr);
+        fillVertical(cr, 720, light, 580, dark, true);
+        stroke(cr, outline, 2.5);
+    }
+    // The cap over the head top, with a fringe above the brows.
+    cairo_new_path(cr);
+    cairo_move_to(cr, kHeadX - kHeadRx - 4, 672);
+    cairo_curve_to(cr, kHeadX - kHeadRx - 6, 758, kHeadX + kHeadRx + 6, 758, kHeadX + kHeadRx + 4, 672);
+    const double fringe = 706 - (shape % 3) * 2;
+    cairo_curve_to(cr, kHeadX + 36, 694, kHeadX + 24, fringe, kHeadX + 10, fringe - 1);
+    if (shape == 2 || shape == 5) {  // a side parting
+        cairo_curve_to(cr, kHeadX - 4, 716, kHeadX - 20, fringe, kHeadX - 40, 690);
+    } else {
+        cairo_curve_to(cr, kHeadX - 2, fringe + 3, kHeadX - 14, fringe, kHeadX - 24, fringe - 2);
+        cairo_curve_to(cr, kHeadX - 36, fringe - 3, kHeadX - 44, 690, kHeadX - kHeadRx - 4, 672);
+    }
+    cairo_close_path(cr);
+    fillVertical(cr, 735, light, 690, c, true);
+    stroke(cr, outline, 2.5);
+    // A shine across the cap.
+    cairo_new_path(cr);
+    cairo_move_to(cr, kHeadX - 30, 722);
+    cairo_curve_to(cr, kHeadX - 15, 730, kHeadX + 10, 731, kHeadX + 26, 724);
+    stroke(cr, white.alpha(0.55), 3);
+    (void)dark;
+}
+
+// ---------------------------------------------------------------- clothes
+
+void bodice(cairo_t* cr, double top, double waist) {
+    cairo_move_to(cr, 330, top - 4);
+    cairo_curve_to(cr, 350, top + 6, 394, top + 6, 414, top - 4);
+    cairo_curve_to(cr, 412, top - 50, 404, waist + 30, 402, waist);
+    cairo_line_to(cr, 342, waist);
+    cairo_curve_to(cr, 340, waist + 30, 332, top - 50, 330, top - 4);
+}
+
+void sleeves(cairo_t* cr, const Rgb& c, double size) {
+    for (int side = -1; side <= 1; side += 2) {
+        pathEllipse(cr, kHeadX + side * 40, 604, size, size * 0.8);
+        fillRadial(cr, kHeadX + side * 42, 608, size * 1.2, c.lighter(0.4), c, true);
+        stroke(cr, outline, 2.5);
+    }
+}
+
+void drawDefaultCloth(cairo_t* cr) {
+    // A T-shirt and a short pleated skirt: the same for all three princesses.
+    const Rgb top = Rgb::hex("8fd3ff"), skirt = Rgb::hex("5b6fd6");
+    sleeves(cr, top, 15);
+    cairo_new_path(cr);
+    bodice(cr, 616, 470);
+    cairo_close_path(cr);
+    fillVertical(cr, 616, top.lighter(0.3), 470, top, true);
+    stroke(cr, outline, 3);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 340, 474);
+    cairo_line_to(cr, 404, 474);
+    cairo_line_to(cr, 432, 380);
+    cairo_curve_to(cr, 400, 368, 344, 368, 312, 380);
+    cairo_close_path(cr);
+    fillVertical(cr, 474, skirt.lighter(0.25), 372, skirt, true);
+    stroke(cr, outline, 3);
+    for (double x : {350.0, 372.0, 394.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, 470);
+        cairo_line_to(cr, 372 + (x - 372) * 1.7, 376);
+        stroke(cr, skirt.darker(0.3), 1.5);
+    }
+    // A star on the shirt.
+    pathStar(cr, 372, 548, 13, 6, 5);
+    setColour(cr, white);
+    cairo_fill(cr);
+}
+
+void drawDress(cairo_t* cr, int k) {
+    const Rgb c = wardrobe(k), light = c.lighter(0.45), dark = c.darker(0.25);
+    sleeves(cr, c, k % 2 ? 16 : 11);
+    const double hem = 150, width = 110 + (k % 4) * 13;
+    cairo_new_path(cr);
+    bodice(cr, 618, 480);
+    cairo_close_path(cr);
+    fillVertical(cr, 618, light, 480, c, true);
+    stroke(cr, outline, 3);
+    // The skirt: a bell from the waist to the ankles, with a scalloped hem.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 340, 484);
+    cairo_curve_to(cr, 330, 400, kHeadX - width, 260, kHeadX - width, hem + 12);
+    const int scallops = 6;
+    for (int i = 0; i < scallops; ++i) {
+        const double x0 = kHeadX - width + 2 * width * i / scallops, x1 = kHeadX - width + 2 * width * (i + 1) / scallops;
+        cairo_curve_to(cr, x0, hem - 6, x1, hem - 6, x1, hem + 12);
+    }
+    cairo_curve_to(cr, kHeadX + width, 260, 414, 400, 404, 484);
+    cairo_close_path(cr);
+    fillVertical(cr, 484, light, hem, dark, true);
+    stroke(cr, outline, 3);
+    // Folds, a sash and a pattern that tells the dresses apart.
+    for (int i = -2; i <= 2; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, kHeadX + i * 12, 470);
+        cairo_curve_to(cr, kHeadX + i * 20, 360, kHeadX + i * 36, 260, kHeadX + i * width * 0.38, hem + 20);
+        stroke(cr, dark.alpha(0.45), 2);
+    }
+    pathRoundRect(cr, 340, 474, 64, 14, 6);
+    fillOutline(cr, k % 2 ? white : gold, outline, 2);
+    for (int i = 0; i < 5; ++i) {
+        const double x = kHeadX - width * 0.7 + width * 1.4 * i / 4, y = 200 + (i % 2) * 40;
+        if (k % 3 == 0) pathStar(cr, x, y, 9, 4, 5);
+        else if (k % 3 == 1) pathHeart(cr, x, y, 14);
+        else pathEllipse(cr, x, y, 6, 6);
+        setColour(cr, white.alpha(0.8));
+        cairo_fill(cr);
+    }
+}
+
+void drawGloves(cairo_t* cr, int k) {
+    const Rgb c = wardrobe(k);
+    const double cuff = 18 + (k % 3) * 8;  // how far up the forearm the glove reaches
+    struct Hand { double hx, hy, ax, ay; };
+    // Each hand with the direction its forearm leaves it.
+    for (Hand h : {Hand{kLeftHandX, kLeftHandY, 1, 0.05}, Hand{kRightHandX, kRightHandY, -0.97, 0.24}}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, h.hx, h.hy);
+        cairo_line_to(cr, h.hx + h.ax * (cuff + 10), h.hy + h.ay * (cuff + 10));
+        stroke(cr, outline, 19);
+        cairo_new_path(cr);
+        cairo_move_to(cr, h.hx, h.hy);
+        cairo_line_to(cr, h.hx + h.ax * (cuff + 10), h.hy + h.ay * (cuff + 10));
+        stroke(cr, c, 14);
+        pathEllipse(cr, h.hx, h.hy, 13, 12);
+        fillRadial(cr, h.hx - 3, h.hy + 3, 15, c.lighter(0.4), c, true);
+        stroke(cr, outline, 2.5);
+        // The cuff's trim.
+        pathEllipse(cr, h.hx + h.ax * (cuff + 10), h.hy + h.ay * (cuff + 10), 5, 10);
+        fillOutline(cr, k % 2 ? white : c.lighter(0.6), outline, 1.5);
+    }
+}
+
+void drawShoes(cairo_t* cr, int k) {
+    const Rgb c = wardrobe(k);
+    for (int side = -1; side <= 1; side += 2) {
+        const double fx = side < 0 ? kLeftFootX - 4 : kRightFootX + 4;
+        cairo_new_path(cr);
+        cairo_move_to(cr, fx - 16, kFootY - 1);
+        cairo_curve_to(cr, fx - 16, kFootY + 12, fx + 16, kFootY + 12, fx + 16, kFootY - 1);
+        cairo_curve_to(cr, fx + 16, kFootY - 9, fx - 16, kFootY - 9, fx - 16, kFootY - 1);
+        cairo_close_path(cr);
+        fillVertical(cr, kFootY + 10, c.lighter(0.4), kFootY - 9, c.darker(0.15), true);
+        stroke(cr, outline, 2.5);
+        if (k % 2) {  // a heel
+            pathRoundRect(cr, fx - side * 12 - 3, kFootY - 13, 6, 7, 2);
+            fillOutline(cr, c.darker(0.3), outline, 1.5);
+        }
+        if (k % 3 == 0) pathStar(cr, fx, kFootY + 3, 6, 2.5, 5);
+        else if (k % 3 == 1) pathHeart(cr, fx, kFootY + 3, 9);
+        else pathEllipse(cr, fx, kFootY + 3, 4, 3);
+        setColour(cr, white);
+        cairo_fill(cr);
+    }
+}
+
+void drawBag(cairo_t* cr, int k) {
+    const Rgb c = wardrobe(k);
+    const double cx = 544, top = 512, bottom = 460, hw = 26 + (k % 3) * 3;
+    // The handle from the bag up through the hand.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - hw * 0.55, top);
+    cairo_curve_to(cr, cx - hw * 0.55, kRightHandY + 14, cx + hw * 0.55, kRightHandY + 14, cx + hw * 0.55, top);
+    stroke(cr, outline, 6);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - hw * 0.55, top);
+    cairo_curve_to(cr, cx - hw * 0.55, kRightHandY + 14, cx + hw * 0.55, kRightHandY + 14, cx + hw * 0.55, top);
+    stroke(cr, c.darker(0.25), 3);
+    if (k % 2) pathRoundRect(cr, cx - hw, bottom, 2 * hw, top - bottom, 9);
+    else {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - hw * 0.8, top);
+        cairo_line_to(cr, cx + hw * 0.8, top);
+        cairo_line_to(cr, cx + hw, bottom);
+        cairo_line_to(cr, cx - hw, bottom);
+        cairo_close_path(cr);
+    }
+    fillVertical(cr, top, c.lighter(0.4), bottom, c, true);
+    stroke(cr, outline, 2.5);
+    pathRoundRect(cr, cx - hw, top - 16, 2 * hw, 9, 3);
+    fillOutline(cr, c.darker(0.2), outline, 1.5);
+    pathEllipse(cr, cx, top - 12, 4, 4);
+    fillOutline(cr, gold, outline, 1.2);
+    // The hand's fingers close over the handle (drawn by the body); nothing else here.
+}
+
+void drawBracelet(cairo_t* cr, int k) {
+    const Rgb c = wardrobe(k);
+    // A ring around the wrist, seen from the side: an upright band across the forearm.
+    pathRoundRect(cr, kWristX - 4, kWristY - 11, 8, 22, 3.5);
+    fillOutline(cr, c, outline, 1.8);
+    for (int i = -1; i <= 1; ++i) {
+        pathEllipse(cr, kWristX, kWristY + i * 7, 2.4, 2.4);
+        setColour(cr, k % 2 ? white : gold);
+        cairo_fill(cr);
+    }
+}
+
+void drawEarrings(cairo_t* cr, int k) {
+    const Rgb c = wardrobe(k);
+    for (int side = -1; side <= 1; side += 2) {
+        const double x = kHeadX + side * (kHeadRx - 1), y = 651;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, 657);
+        cairo_line_to(cr, x, y + 3);
+        stroke(cr, goldDark, 1.5);
+        if (k % 3 == 0) pathStar(cr, x, y - 3, 7, 3, 5);
+        else if (k % 3 == 1) pathHeart(cr, x, y - 3, 11);
+        else pathEllipse(cr, x, y - 3, 5, 6);
+        fillOutline(cr, c, outline, 1.3);
+    }
+}
+
+void drawNecklace(cairo_t* cr, int k) {
+    const Rgb c = wardrobe(k);
+    cairo_new_path(cr);
+    cairo_move_to(cr, kHeadX - 22, 622);
+    cairo_curve_to(cr, kHeadX - 18, 602, kHeadX + 18, 602, kHeadX + 22, 622);
+    stroke(cr, k % 2 ? goldDark : Rgb::hex("b8bcc8"), 2.2);
+    const double py = 600;
+    if (k % 3 == 0) pathHeart(cr, kHeadX, py, 16);
+    else if (k % 3 == 1) pathStar(cr, kHeadX, py, 10, 4.5, 5);
+    else pathEllipse(cr, kHeadX, py, 7, 8);
+    fillOutline(cr, c, outline, 1.5);
+    for (int i = -2; i <= 2; ++i) {
+        if (i == 0) continue;
+        pathEllipse(cr, kHeadX + i * 9, 607 + std::abs(i) * 4, 2.3, 2.3);
+        setColour(cr, c.lighter(0.3));
+        cairo_fill(cr);
+    }
+}
+
+void drawCrown(cairo_t* cr, int k) {
+    const Rgb c = k % 2 ? gold : Rgb::hex("d8dce8");
+    const Rgb gem = wardrobe(k);
+    const int points = 3 + k % 3;
+    const double base = 722, hw = 30, height = 16 + (k % 4) * 3;
+    cairo_new_path(cr);
+    cairo_move_to(cr, kHeadX - hw, base);
+    for (int i = 0; i <= points; ++i) {
+        const double x = kHeadX - hw + 2 * hw * i / points;
+        cairo_line_to(cr, x, base + height);
+        if (i < points) cairo_line_to(cr, x + hw / points, base + height * 0.45);
+    }
+    cairo_line_to(cr, kHeadX + hw, base);
+    cairo_close_path(cr);
+    fillVertical(cr, base + height, c.lighter(0.4), base, c.darker(0.2), true);
+    stroke(cr, outline, 2.2);
+    pathRoundRect(cr, kHeadX - hw, base - 3, 2 * hw, 7, 3);
+    fillOutline(cr, c.darker(0.1), outline, 1.5);
+    for (int i = 0; i <= points; ++i) {
+        const double x = kHeadX - hw + 2 * hw * i / points;
+        pathEllipse(cr, x, base + height, 3, 3);
+        fillOutline(cr, gem, outline, 1);
+    }
+    pathEllipse(cr, kHeadX, base + 5, 4.5, 4);
+    fillOutline(cr, gem, outline, 1.2);
+}
+
+// ---------------------------------------------------------------- the painter
+
+// One painter for every figure picture: `part` names the layer, the family number the item (or
+// the character, for the per-character pictures).
+void figurePart(Canvas& c, const Item& item) {
+    const std::string part = item.row->param("part");
+    const int n = item.index;
+    cairo_t* cr = c.cr();
+    Anchor at{372, 500};
+    if (part == "hair") at = hairAnchor(n);
+    else if (auto it = kAnchors.find(part); it != kAnchors.end()) at = it->second;
+    figureView(c, at.x, at.y);
+    const Princess& p = princess(n);
+    if (part == "body") drawBody(cr, p);
+    else if (part == "eyeback") drawEyeBack(cr);
+    else if (part == "iris") drawIris(cr, item.row->param("of") == "character" ? p.eyes : kIrisColours[(n - 1) % 10]);
+    else if (part == "eyeshadow") drawShadow(cr, n);
+    else if (part == "eyeliner") drawLiner(cr, n);
+    else if (part == "lash") drawLashes(cr, item.row->param("of") == "character" ? n + 1 : n);
+    else if (part == "lips") drawLips(cr, n);
+    else if (part == "blush") drawBlush(cr, n);
+    else if (part == "brow") drawBrows(cr, n);
+    else if (part == "hair") drawHair(cr, n, kHairColours[(n - 1) % 9]);
+    else if (part == "defaulthair") drawHair(cr, 0, p.hair);
+    else if (part == "cloth") drawDefaultCloth(cr);
+    else if (part == "dress") drawDress(cr, n);
+    else if (part == "gloves") drawGloves(cr, n);
+    else if (part == "shoes") drawShoes(cr, n);
+    else if (part == "bag") drawBag(cr, n);
+    else if (part == "bracelet") drawBracelet(cr, n);
+    else if (part == "earring") drawEarrings(cr, n);
+    else if (part == "necklace") drawNecklace(cr, n);
+    else if (part == "crown") drawCrown(cr, n);
+}
+
+const Registrar r1("dressup.figure", figurePart);
+
+}  // namespace
+
+}  // namespace assetgen
