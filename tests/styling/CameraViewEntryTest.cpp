@@ -171,8 +171,9 @@ TEST_P(CameraViewFigureTest, GlovesComeAfterTheClothesAndTheDefaultClothesOnlyWi
     if (!c.defaultClothes) {
         EXPECT_EQ(f.defaultClothSprite, nullptr);
         for (engine::Node* child : f.characterSprite->getChildren())
-            if (auto* s = dynamic_cast<engine::Sprite*>(child))
+            if (auto* s = dynamic_cast<engine::Sprite*>(child)) {
                 EXPECT_NE(s->getFileName(), "character_defualt_cloth.png");
+            }
         return;
     }
     ASSERT_NE(f.defaultClothSprite, nullptr);

@@ -81,7 +81,9 @@ TEST_P(MakeUpItemTest, ThumbnailPutsTheItemOnAndTheWornOneTakesItOffQuietly) {
     EXPECT_EQ(*c.worn, c.item);
     EXPECT_EQ(layer->getFileName(), c.picture);
     EXPECT_TRUE(layer->isVisible());
-    if (c.category == 5) EXPECT_EQ(layer->getPosition(), Vec2(390, 583));
+    if (c.category == 5) {
+        EXPECT_EQ(layer->getPosition(), Vec2(390, 583));
+    }
     EXPECT_EQ(effects(), (std::vector<std::string>{kSparkles[sparkle & 3], kCompliments[compliment % 7], "particle 1.mp3"}));
     EXPECT_EQ(LastBurst(), c.burst);
     EXPECT_EQ(m->doneFlag[MakeUp::doneIndex(c.category)], 1);
@@ -170,7 +172,9 @@ TEST_F(MakeUpTest, ColourJustChosenUsesTheScenesOwnTableRowFiveDiffersOnceRebuil
     EXPECT_EQ(rebuilt->eyeLashColorSprite->getFileName(), "Makeup_character_Eyelash_4.png");
     EXPECT_EQ(EyeLashTint(5), Color3B(255, 108, 0));
     for (int k = 1; k <= 10; ++k)
-        if (k != 5) EXPECT_EQ(EyeLashTint(k), chosen[k]) << "row " << k;
+        if (k != 5) {
+            EXPECT_EQ(EyeLashTint(k), chosen[k]) << "row " << k;
+        }
 }
 
 TEST_F(MakeUpTest, LashColourBeforeAnyStyleTintsTheUpLashHereAndWhenRebuilt) {

@@ -120,7 +120,9 @@ TEST_P(MakeUpLookTest, FaceLayersFollowTheLookState) {
         EXPECT_EQ(s->getPosition(), l.position);
         EXPECT_EQ(s->getLocalZOrder(), l.depth);
         EXPECT_EQ(s->getScaleX(), 1.0f) << "face layers follow the face's own scale";
-        if (l.hue) EXPECT_FLOAT_EQ((m->*l.hue)->getHue(), l.hueValue);
+        if (l.hue) {
+            EXPECT_FLOAT_EQ((m->*l.hue)->getHue(), l.hueValue);
+        }
     }
     // Building the slider stores nothing: the hues stay as the look state held them.
     EXPECT_FLOAT_EQ(HairColor, c.hair);

@@ -133,8 +133,9 @@ TEST(StyledFigurePicturesTest, TheEyeOpeningsShowTheWhitesAndTheIrisBehindTheBod
             // Wherever the follow moves the iris (3 units at most), the whites still fill the opening.
             for (float dx = -13; dx <= 13; dx += 1)
                 for (float dy = -9; dy <= 9; dy += 1)
-                    if (b.at(x + dx, kEyeY + dy).a == 0 && (dx * dx / 144 + dy * dy / 81) < 1)
+                    if (b.at(x + dx, kEyeY + dy).a == 0 && (dx * dx / 144 + dy * dy / 81) < 1) {
                         EXPECT_EQ(whites.at(x + dx, kEyeY + dy).a, 255) << dx << "," << dy;
+                    }
         }
         EXPECT_GT(b.at(372, kEyeY - 40).a, 200) << "the face is drawn between the eyes and the mouth";
     }
