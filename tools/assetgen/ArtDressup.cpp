@@ -478,7 +478,7 @@ void drawShoes(cairo_t* cr, int k) {
 
 void drawBag(cairo_t* cr, int k) {
     const Rgb c = wardrobe(k);
-    const double cx = 544, top = 512, bottom = 460, hw = 24 + (k % 3) * 2;
+    const double cx = 538, top = 512, bottom = 460, hw = 20 + (k % 3) * 2;
     // The handle from the bag up through the hand.
     cairo_new_path(cr);
     cairo_move_to(cr, cx - hw * 0.55, top);
