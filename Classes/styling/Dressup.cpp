@@ -6,13 +6,13 @@
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/Slider.h"
 #include "frame/Globals.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/ParticleSetup.h"
 #include "frame/SceneHelpers.h"
 #include "frame/demoClass.h"
 #include "menus/LevelScreen.h"
+#include "styling/HueSlider.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -86,20 +86,8 @@ void Dressup::buildButtons() {
 }
 
 void Dressup::buildSlider() {
-    // Upright, minimum at the top. The callback comes last, so setting the range and the start
-    // value tints nothing.
-    hueSlider = engine::Slider::create("hue_slider.png", "hue_slider.png", "hue_slider_scroll_btn_sel.png");
-    hueSlider->setAnchorPoint(Vec2(0.5f, 1.0f));
-    hueSlider->setMinimumValue(0);
-    hueSlider->setMaximumValue(6.8f);
-    hueSlider->setValue(0.2f);
-    hueSlider->setMaximumAllowedValue(6.5f);
-    hueSlider->setMinimumAllowedValue(0.2f);
-    hueSlider->setPosition(Vec2(200, engine::Director::getInstance().getWinSize().height / 2 - 100));
-    hueSlider->setRotation(90);
-    hueSlider->setScale(POSX(), POSY());
-    hueSlider->setValueChangedCallback([this](engine::Slider* sender, float value) { valueChanged(sender, value); });
-    addChild(hueSlider, 50);
+    // Upright at the left, beside the category panel.
+    hueSlider = AddHueSlider(this, 200, [this](engine::Slider* sender, float value) { valueChanged(sender, value); });
 }
 
 void Dressup::Start_Vocal(float) { PlayOnce("IT'S TIME FOR DRESS UP.mp3"); }

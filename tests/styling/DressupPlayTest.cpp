@@ -252,7 +252,7 @@ TEST_F(DressupTest, HairDressShoesBagNecklaceAndABraceletOrCrownCompleteTheLook)
         SCOPED_TRACE(c.name);
         ClearLookState();
         enterDressup();
-        for (const auto& [category, item] : c.items) chooseThumb(category, item);
+        chooseAll(c.items);
         EXPECT_EQ(scene->phase, c.complete ? 1 : 0);
         EXPECT_EQ(scene->doneButton->getNumberOfRunningActions() > 0, c.complete) << "the done button pulses";
     }
@@ -260,8 +260,7 @@ TEST_F(DressupTest, HairDressShoesBagNecklaceAndABraceletOrCrownCompleteTheLook)
 
 TEST_F(DressupTest, OnceCompleteTheCategoriesRestButTheCurrentThumbnailsStillDressHer) {
     enterDressup();
-    for (const auto& [category, item] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {5, 1}, {6, 1}, {7, 1}, {9, 1}})
-        chooseThumb(category, item);
+    chooseAll({{1, 1}, {2, 1}, {5, 1}, {6, 1}, {7, 1}, {9, 1}});
     ASSERT_EQ(scene->phase, 1);
     tapOn(scene->mainUpArrow);
     game.seconds(0.45);
@@ -327,8 +326,7 @@ TEST_F(DressupTest, TheDoneButtonEndsTheDressingAtAnyTimeWithTheFinale) {
 
 TEST_F(DressupTest, TheDoneButtonAfterCompletionStopsItsPulseAndNextLeadsToThePhotoBooth) {
     enterDressup();
-    for (const auto& [category, item] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {5, 1}, {6, 1}, {9, 1}, {8, 1}})
-        chooseThumb(category, item);
+    chooseAll({{1, 1}, {2, 1}, {5, 1}, {6, 1}, {9, 1}, {8, 1}});
     ASSERT_EQ(scene->phase, 1);
     tapOn(scene->doneButton);
     EXPECT_EQ(scene->phase, 2);
@@ -452,8 +450,7 @@ TEST_F(DressupTest, TheEyesFollowAFingerOverTheUpperScreenAndComeBackWhenItLifts
 
 TEST_F(DressupTest, ACancelledTouchEndsLikeALiftedOne) {
     enterDressup();
-    for (const auto& [category, item] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {5, 1}, {6, 1}, {9, 1}})
-        chooseThumb(category, item);
+    chooseAll({{1, 1}, {2, 1}, {5, 1}, {6, 1}, {9, 1}});
     pickCategory(7);
     game.touchDown(onScreen(scene->thumb[7][1]).x, onScreen(scene->thumb[7][1]).y);
     game.touchMove(100, 900);

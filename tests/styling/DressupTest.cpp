@@ -71,6 +71,10 @@ void DressupTest::chooseThumb(int c, int k) {
     game.seconds(1.05);
 }
 
+void DressupTest::chooseAll(const std::vector<std::pair<int, int>>& items) {
+    for (const auto& [category, item] : items) chooseThumb(category, item);
+}
+
 void DressupTest::slideTo(float value) {
     engine::Slider* s = scene->hueSlider;
     const engine::Size size = s->getContentSize();

@@ -37,6 +37,8 @@ protected:
     void tapThumb(int c, int k);
     // tapThumb, then the 1.0 s the thumbnails stay busy.
     void chooseThumb(int c, int k);
+    // chooseThumb for each (category, item) in turn.
+    void chooseAll(const std::vector<std::pair<int, int>>& items);
     // A drag on the hue slider to the value's place on its track (clamped by the slider).
     void slideTo(float value);
 
