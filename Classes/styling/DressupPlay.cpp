@@ -71,10 +71,13 @@ void PlayOnce(const char* file) { engine::AudioEngine::getInstance().playEffect(
 bool Hit(const engine::Node* node, const Vec2& point) { return node && node->getBoundingBox().containsPoint(point); }
 
 // The press of a button that leaves: to 0.9 x the average scale and back in 0.5 s each.
-engine::Action* Press() {
+engine::Sequence* Press() {
     const float m = AverageScale();
     return engine::Sequence::create(engine::ScaleTo::create(0.5f, 0.9f * m), engine::ScaleTo::create(0.5f, m), nullptr);
 }
+
+// The same, forever: the button that waits for the finger.
+engine::Action* Pulse() { return engine::RepeatForever::create(Press()); }
 
 void StopWiggle(Sprite* sprite) {
     if (!sprite) return;
@@ -119,16 +122,14 @@ bool Dressup::pressDone() {
     // The finale, at any time: panels and slider go, the burst and the thank-you, next appears.
     hueSlider->setPosition(Vec2(100000, 100000));
     Tap_Sound();
-    const float m = AverageScale();
-    nextButton->setScale(m);
+    nextButton->setScale(AverageScale());
     doneButton->stopAllActions();
     doneButton->setScale(0);
     mainPanel->setScale(0);
     subPanel->setScale(0);
     homeButton->setPosition(Vec2(50 * POSX(), 970 * POSY()));
     if (particleLayer) particleLayer->ResetParticle(true, Vec2(100000, 100000), 0);
-    nextButton->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(0.5f, 0.9f * m), engine::ScaleTo::create(0.5f, m), nullptr)));
+    nextButton->runAction(Pulse());
     PlayOnce(engine::random32() % 2 == 0
                  ? "I AM LOOKING SO BEAUTIFUL AND GORGEOUS THANK YOU SO MUCH FOR THE HELP .mp3"
                  : "I AM LOOKING SO BEAUTIFUL THANK YOU SO MUCH .mp3");
@@ -267,9 +268,7 @@ void Dressup::checkCompletion() {
         if (!doneFlag[flag]) return;
     if (phase != 0) return;
     phase = 1;
-    const float m = AverageScale();
-    doneButton->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(0.5f, 0.9f * m), engine::ScaleTo::create(0.5f, m), nullptr)));
+    doneButton->runAction(Pulse());
 }
 
 // ------------------------------------------------------------------------------------------------
