@@ -464,9 +464,9 @@ void drawShoes(cairo_t* cr, int k) {
         cairo_close_path(cr);
         fillVertical(cr, kFootY + 10, c.lighter(0.4), kFootY - 9, c.darker(0.15), true);
         stroke(cr, outline, 2.5);
-        if (k % 2) {  // a heel
-            pathRoundRect(cr, fx - side * 12 - 3, kFootY - 13, 6, 7, 2);
-            fillOutline(cr, c.darker(0.3), outline, 1.5);
+        if (k % 2) {  // a bow on the toe
+            for (int b = -1; b <= 1; b += 2) pathEllipse(cr, fx + b * 4.5, kFootY + 8, 4.5, 3);
+            fillOutline(cr, c.darker(0.3), outline, 1.2);
         }
         if (k % 3 == 0) pathStar(cr, fx, kFootY + 3, 6, 2.5, 5);
         else if (k % 3 == 1) pathHeart(cr, fx, kFootY + 3, 9);
