@@ -5,6 +5,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "frame/SpriteWithHue.h"
 #include "styling/StyledFigure.h"
 
 namespace lumetta::test {

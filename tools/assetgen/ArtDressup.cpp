@@ -464,9 +464,9 @@ void drawShoes(cairo_t* cr, int k) {
         cairo_close_path(cr);
         fillVertical(cr, kFootY + 10, c.lighter(0.4), kFootY - 9, c.darker(0.15), true);
         stroke(cr, outline, 2.5);
-        if (k % 2) {  // a heel
-            pathRoundRect(cr, fx - side * 12 - 3, kFootY - 13, 6, 7, 2);
-            fillOutline(cr, c.darker(0.3), outline, 1.5);
+        if (k % 2) {  // a bow on the toe
+            for (int b = -1; b <= 1; b += 2) pathEllipse(cr, fx + b * 4.5, kFootY + 8, 4.5, 3);
+            fillOutline(cr, c.darker(0.3), outline, 1.2);
         }
         if (k % 3 == 0) pathStar(cr, fx, kFootY + 3, 6, 2.5, 5);
         else if (k % 3 == 1) pathHeart(cr, fx, kFootY + 3, 9);
@@ -478,7 +478,7 @@ void drawShoes(cairo_t* cr, int k) {
 
 void drawBag(cairo_t* cr, int k) {
     const Rgb c = wardrobe(k);
-    const double cx = 544, top = 512, bottom = 460, hw = 26 + (k % 3) * 3;
+    const double cx = 538, top = 512, bottom = 460, hw = 20 + (k % 3) * 2;
     // The handle from the bag up through the hand.
     cairo_new_path(cr);
     cairo_move_to(cr, cx - hw * 0.55, top);
@@ -615,6 +615,183 @@ void figurePart(Canvas& c, const Item& item) {
 }
 
 const Registrar r1("dressup.figure", figurePart);
+
+// ---------------------------------------------------------------- panels, buttons, thumbnails
+// Drawn for the scene's layer, squeezed to 0.85: squeezeView gives screen units (y down).
+
+// The part of the figure (screen units, y up) a category's pictures show, and the body's skin
+// under it where the item reads better on a hint of her.
+struct Showcase {
+    double x0, y0, x1, y1;
+};
+const Showcase kShowcases[10] = {
+    {},
+    {262, 545, 482, 765},  // 1 hair
+    {205, 140, 540, 640},  // 2 dress
+    {150, 555, 240, 618},  // 3 gloves: the left one
+    {404, 628, 442, 664},  // 4 earrings: the right one
+    {335, 118, 410, 160},  // 5 shoes
+    {500, 450, 590, 572},  // 6 bag
+    {178, 568, 210, 606},  // 7 bracelet
+    {336, 712, 408, 762},  // 8 crown
+    {343, 585, 401, 629},  // 9 necklace
+};
+
+// Draws item k of a category into the rectangle (screen units, y down) of a squeezed canvas.
+void showItem(Canvas& c, int category, int k, double x, double y, double w, double h, double squeezedHeight) {
+    const Showcase& b = kShowcases[category];
+    const double f = std::min(w / (b.x1 - b.x0), h / (b.y1 - b.y0));
+    const double cx = x + w / 2, cy = y + h / 2;
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_matrix_t m;
+    // figure (x, y up) -> squeezed canvas units (y down), then the canvas's 1 / 0.85 stretch.
+    const double stretch = c.height() / squeezedHeight;
+    cairo_matrix_init(&m, f, 0, 0, -f * stretch, cx - f * (b.x0 + b.x1) / 2, (cy + f * (b.y0 + b.y1) / 2) * stretch);
+    cairo_set_matrix(cr, &m);
+    const Princess& p = princess(1);
+    switch (category) {
+        case 1:
+            pathEllipse(cr, kHeadX, kHeadY, kHeadRx, kHeadRy);
+            fillOutline(cr, p.skin, outline, 3);
+            drawHair(cr, k, kHairColours[(k - 1) % 9]);
+            break;
+        case 2: drawDress(cr, k); break;
+        case 3: drawGloves(cr, k); break;
+        case 4: drawEarrings(cr, k); break;
+        case 5: drawShoes(cr, k); break;
+        case 6: drawBag(cr, k); break;
+        case 7:
+            limb(cr, 170, kWristY, 190, kWristY, 215, kWristY + 1, 13, p.skin);
+            drawBracelet(cr, k);
+            break;
+        case 8: drawCrown(cr, k); break;
+        case 9: drawNecklace(cr, k); break;
+        default: break;
+    }
+    cairo_restore(cr);
+}
+
+// A card: a rounded white tile with a coloured rim.
+void card(Canvas& c, double w, double h, const Rgb& rim) {
+    cairo_t* cr = c.cr();
+    softShadow(c, [&](cairo_t* k) { pathRoundRect(k, 6, 7, w - 12, h - 12, 16); }, Rgb{0, 0, 0, 0.3}, 4, 0, 0);
+    pathRoundRect(cr, 5, 4, w - 10, h - 12, 16);
+    fillVertical(cr, 4, white, h - 8, rim.lighter(0.75), true);
+    strokeWith(cr, rim, 4, true);
+    strokeWith(cr, outline, 1.5);
+}
+
+// "Dressup_view_C_thumb_K.png": item K of category C on a card.
+void thumbnail(Canvas& c, const Item& item) {
+    const int category = item.index;
+    const double h = squeezeView(c, kSqueeze), w = c.width();
+    card(c, w, h, wardrobe(category).darker(0.1));
+    showItem(c, category, item.index2, 14, 12, w - 28, h - 30, h);
+}
+
+// The category icons: the first item of each category on a round tile.
+void mainItem(Canvas& c, const Item& item) {
+    const double h = squeezeView(c, kSqueeze), w = c.width();
+    const double r = std::min(w, h) / 2 - 4;
+    cairo_t* cr = c.cr();
+    pathEllipse(cr, w / 2, h / 2, r, r);
+    fillRadial(cr, w / 2, h / 2 - r * 0.4, r * 1.4, white, wardrobe(item.index).lighter(0.5), true);
+    strokeWith(cr, wardrobe(item.index).darker(0.2), 4, true);
+    strokeWith(cr, outline, 1.5);
+    const double inner = r * 1.3;
+    showItem(c, item.index, 1, w / 2 - inner / 2, h / 2 - inner / 2, inner, inner, h);
+}
+
+// The two panels: tall rounded boards, the category board on the left, the thumbnail board on
+// the right (its right edge runs off the window).
+void panel(Canvas& c, const Item& item) {
+    const double h = squeezeView(c, kSqueeze), w = c.width();
+    cairo_t* cr = c.cr();
+    const Rgb face = Rgb::hex(item.row->param("colour", "ffd6ea"));
+    pathRoundRect(cr, 4, 4, w - 8, h - 8, 28);
+    fillVertical(cr, 0, face.lighter(0.4), h, face, true);
+    strokeWith(cr, white, 6, true);
+    strokeWith(cr, outline, 2);
+    for (double y = 40; y < h - 30; y += 48) {
+        pathStar(cr, 16, y, 5, 2, 4);
+        pathStar(cr, w - 16, y + 24, 5, 2, 4);
+    }
+    setColour(cr, white.alpha(0.7));
+    cairo_fill(cr);
+}
+
+// The done button: the round button of the game with a tick.
+void doneButton(Canvas& c, const Item&) {
+    const double h = squeezeView(c, kSqueeze), w = c.width();
+    const double r = std::min(w, h) / 2 - 6;
+    roundButton(c, w / 2, h / 2, r, Rgb::hex("5ccf7a"), "none");
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, w / 2 - r * 0.45, h / 2 + r * 0.02);
+    cairo_line_to(cr, w / 2 - r * 0.1, h / 2 + r * 0.35);
+    cairo_line_to(cr, w / 2 + r * 0.5, h / 2 - r * 0.35);
+    stroke(cr, outline, r * 0.34);
+    cairo_new_path(cr);
+    cairo_move_to(cr, w / 2 - r * 0.45, h / 2 + r * 0.02);
+    cairo_line_to(cr, w / 2 - r * 0.1, h / 2 + r * 0.35);
+    cairo_line_to(cr, w / 2 + r * 0.5, h / 2 - r * 0.35);
+    stroke(cr, white, r * 0.2);
+}
+
+// The dressing room: a striped wall, a curtained mirror, a rail of clothes and a rug.
+// Drawn for a stretch of 1.25 inside the 0.85 layer (1.0625 on screen).
+void room(Canvas& c, const Item& item) {
+    const double h = squeezeView(c, item.row->number("squeeze", 1)), w = c.width();
+    cairo_t* cr = c.cr();
+    const double floor = h * 0.78;
+    // Wall stripes.
+    cairo_rectangle(cr, 0, 0, w, floor);
+    fillVertical(cr, 0, Rgb::hex("ffe3f1"), floor, Rgb::hex("ffc9e3"));
+    for (double x = 0; x < w; x += 64) {
+        cairo_rectangle(cr, x, 0, 28, floor);
+        setColour(cr, white.alpha(0.35));
+        cairo_fill(cr);
+    }
+    // A tall mirror behind her, framed in gold, with curtains at both sides.
+    pathRoundRect(cr, w / 2 - 190, 90, 380, floor - 120, 190);
+    fillVertical(cr, 90, skyLight, floor - 30, Rgb::hex("eef8ff"), true);
+    strokeWith(cr, goldDark, 14, true);
+    strokeWith(cr, gold, 8);
+    for (int side = -1; side <= 1; side += 2) {
+        const double x = w / 2 + side * 290;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 70, 0);
+        cairo_line_to(cr, x + 70, 0);
+        cairo_curve_to(cr, x + 40 * side, floor * 0.5, x + 60, floor * 0.8, x + 50, floor);
+        cairo_line_to(cr, x - 50, floor);
+        cairo_curve_to(cr, x - 60, floor * 0.8, x - 40 * side, floor * 0.5, x - 70, 0);
+        cairo_close_path(cr);
+        fillVertical(cr, 0, purple.lighter(0.2), floor, purpleDark, true);
+        strokeWith(cr, outline, 2);
+    }
+    // Floor and a round rug.
+    cairo_rectangle(cr, 0, floor, w, h - floor);
+    fillVertical(cr, floor, wood, h, woodDark);
+    for (double x = -40; x < w; x += 96) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, floor);
+        cairo_line_to(cr, x - 60, h);
+        strokeWith(cr, woodDark.alpha(0.5), 2);
+    }
+    pathEllipse(cr, w / 2, floor + 70, 260, 50);
+    fillRadial(cr, w / 2, floor + 70, 260, pinkLight, pink, true);
+    strokeWith(cr, white, 5);
+    // Sparkles on the wall.
+    for (int i = 0; i < 14; ++i)
+        sparkle(cr, std::fmod(53 + i * 211.7, w), 40 + std::fmod(i * 97.3, floor - 120), 8 + i % 3 * 3, white);
+}
+
+const Registrar r2("dressup.thumb", thumbnail);
+const Registrar r3("dressup.mainitem", mainItem);
+const Registrar r4("dressup.panel", panel);
+const Registrar r5("dressup.done", doneButton);
+const Registrar r6("dressup.room", room);
 
 }  // namespace
 

@@ -1,14 +1,17 @@
-// The packaged pictures of the styled figure: every layer lands on the body where the builder
-// places it, because each family is drawn on one canvas in the body's own space.
+// The packaged pictures of dress-up: every layer of the styled figure lands on the body where the
+// builder places it, because each family is drawn on one canvas in the body's own space; the
+// panels' icons, thumbnails and arrows never meet on a page.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "styling/Dressup.h"
 #include "styling/StyledFigure.h"
 
 namespace {
@@ -199,6 +202,70 @@ TEST(StyledFigurePicturesTest, LashesReadAsLashesPlainAndTinted) {
         ASSERT_GT(opaque, 40);
         EXPECT_LT(sum / opaque, 150) << "dark enough to read as lashes";
         EXPECT_GT(light, opaque / 10) << "light enough for a tint to show";
+    }
+}
+
+// A picture's box where a panel shows it (panel units; a node's box in its parent's space).
+struct Box {
+    float x0, y0, x1, y1;
+    bool meets(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+};
+Box BoxAt(const std::string& picture, engine::Vec2 at) {
+    const Placed p = load(picture);
+    return {at.x - p.w / 2.f, at.y - p.h / 2.f, at.x + p.w / 2.f, at.y + p.h / 2.f};
+}
+
+TEST(DressupPicturesTest, ThumbnailsAndArrowsNeverMeetOnAPage) {
+    const Placed panel = load("Dressup_view_SubPanel_1.png");
+    ASSERT_GT(panel.w, 0);
+    const Box up = BoxAt("Dressup_view_Main_up_arrow.png", {127, 771});
+    const Box down = BoxAt("Dressup_view_Main_down_arrow.png", {127, 70});
+    for (int c = 1; c <= Dressup::kCategories; ++c) {
+        const int perPage = c == 1 ? 4 : (c == 2 || c == 4) ? 3 : 5;
+        for (int first = 1; first <= Dressup::itemsOf(c); first += perPage) {
+            std::vector<Box> page;
+            for (int k = first; k < first + perPage && k <= Dressup::itemsOf(c); ++k) {
+                const std::string name = "Dressup_view_" + std::to_string(c) + "_thumb_" + std::to_string(k) + ".png";
+                const Box b = BoxAt(name, Dressup::slotOf(c, k));
+                EXPECT_FALSE(b.meets(up)) << name << " meets the up arrow";
+                EXPECT_FALSE(b.meets(down)) << name << " meets the down arrow";
+                EXPECT_TRUE(b.x0 >= 0 && b.x1 <= panel.w && b.y0 >= 0 && b.y1 <= panel.h) << name << " leaves the panel";
+                for (const Box& other : page) EXPECT_FALSE(b.meets(other)) << name << " meets a thumbnail of its page";
+                page.push_back(b);
+            }
+        }
+    }
+}
+
+TEST(DressupPicturesTest, CategoryIconsAndTheirArrowsNeverMeetOnAPage) {
+    const Placed panel = load("Dressup_view_Main_panel.png");
+    ASSERT_GT(panel.w, 0);
+    const Box up = BoxAt("Dressup_view_Main_up_arrow.png", {44, 771});
+    const Box down = BoxAt("Dressup_view_Main_down_arrow.png", {44, 95});
+    const float y[] = {670, 551, 432, 313, 194};
+    for (int first : {1, 6}) {
+        std::vector<Box> page;
+        for (int i = first; i < first + 5 && i <= 9; ++i) {
+            const std::string name = NumberedPicture("Dressup_view_MainItem_%d.png", i);
+            const Box b = BoxAt(name, {44, y[i - first]});
+            EXPECT_FALSE(b.meets(up) || b.meets(down)) << name << " meets an arrow";
+            EXPECT_TRUE(b.x0 >= 0 && b.x1 <= panel.w) << name << " leaves the panel";
+            for (const Box& other : page) EXPECT_FALSE(b.meets(other)) << name;
+            page.push_back(b);
+        }
+    }
+    // Her bag and her right hand stay clear of the thumbnail panel at (672, 512) on the layer
+    // (the body is centred at (384, 512), so a body point x shows at x + 384 - width / 2).
+    const Placed body = load("Dressup_view_character_1.png");
+    const Placed sub = load("Dressup_view_SubPanel_1.png");
+    const float panelLeft = 672 - sub.w / 2.f, offset = 384 - body.w / 2.f;
+    for (int k = 1; k <= 10; ++k) {
+        const Placed bag = load(NumberedPicture("Dressup_view_Bag_%d.png", k), 544, 579);
+        float right = 0;
+        for (int x = 0; x < bag.w; ++x)
+            for (int yy = 0; yy < bag.h; ++yy)
+                if (bag.px[static_cast<size_t>(yy) * bag.w + x].a > 0) right = std::max(right, static_cast<float>(x));
+        EXPECT_LT(544 - bag.w / 2.f + right + offset, panelLeft) << "bag " << k << " reaches under the panel";
     }
 }
 
