@@ -16,6 +16,7 @@
 #include "frame/SceneHelpers.h"
 #include "frame/SpriteWithHue.h"
 #include "frame/demoClass.h"
+#include "styling/HueSlider.h"
 #include "menus/LevelScreen.h"
 
 ParticleSetup* particle = nullptr;
@@ -101,7 +102,9 @@ bool MakeUp::init() {
     buildFace();
     buildToolPanel();
     buildSubPanel();
-    buildSlider();
+    // The hue slider at the left edge; its callback comes last, so building it cannot write the
+    // slider's 0.2 over a hue the look state holds.
+    hueSlider = AddHueSlider(this, 100, [this](engine::Slider* sender, float value) { valueChanged(sender, value); });
 
     // Home and next.
     homeButton = createSprite(this, "Setting_2_1.png", Vec2(60 * POSX(), 975 * POSY() + 2 * I5_Height), 60);
@@ -238,23 +241,6 @@ void MakeUp::buildSubPanel() {
     }
     for (int k = 1; k <= 3; ++k) thumb[mainTag][k]->setScale(1.0f);
     SetSubpanel();
-}
-
-void MakeUp::buildSlider() {
-    // Upright, minimum at the top. The callback comes last, so setting the range and the start
-    // value cannot write the slider's 0.2 over a hue the look state holds.
-    hueSlider = engine::Slider::create("hue_slider.png", "hue_slider.png", "hue_slider_scroll_btn_sel.png");
-    hueSlider->setAnchorPoint(Vec2(0.5f, 1.0f));
-    hueSlider->setMinimumValue(0);
-    hueSlider->setMaximumValue(6.8f);
-    hueSlider->setValue(0.2f);
-    hueSlider->setMaximumAllowedValue(6.5f);
-    hueSlider->setMinimumAllowedValue(0.2f);
-    hueSlider->setPosition(Vec2(100, engine::Director::getInstance().getWinSize().height / 2 - 100));
-    hueSlider->setRotation(90);
-    hueSlider->setScale(POSX(), POSY());
-    hueSlider->setValueChangedCallback([this](engine::Slider* sender, float value) { valueChanged(sender, value); });
-    addChild(hueSlider, 50);
 }
 
 void MakeUp::Start_Vocal(float) {

@@ -126,7 +126,6 @@ private:
     void buildFace();
     void buildToolPanel();
     void buildSubPanel();
-    void buildSlider();
 
     // Play steps (MakeUpPlay.cpp), in the order a touch meets them. Each returns whether it
     // acted; after a tool, or the gloss switched off, the touch has done its work.

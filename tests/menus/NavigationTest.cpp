@@ -78,15 +78,15 @@ TEST_F(NavigationTest, ScreenPointersAreClearedWhenTheirScreensGo) {
     EXPECT_NE(MainPanel, nullptr) << "the new menu's own panel";
 }
 
-// The activities that are not built yet are empty screens with an activity's back key.
-struct EmptyActivity {
+// Every activity opened from the level map leaves for it by the back key once that is bound.
+struct Activity {
     const char* icon;
     const char* screen;
 };
 
-class EmptyActivityTest : public MenuTest, public ::testing::WithParamInterface<EmptyActivity> {};
+class ActivityBackKeyTest : public MenuTest, public ::testing::WithParamInterface<Activity> {};
 
-TEST_P(EmptyActivityTest, BackKeyReturnsToTheLevelMapOnceBound) {
+TEST_P(ActivityBackKeyTest, BackKeyReturnsToTheLevelMapOnceBound) {
     toLevelMap();
     game.seconds(2.5);
     tapOn(picture(GetParam().icon));
@@ -112,12 +112,12 @@ TEST_P(EmptyActivityTest, BackKeyReturnsToTheLevelMapOnceBound) {
     EXPECT_EQ(musicPlayed(), std::vector<std::string>{"level screen.mp3 loop"}) << "the map starts its music again";
 }
 
-INSTANTIATE_TEST_SUITE_P(NotBuiltYet, EmptyActivityTest,
-                         ::testing::Values(EmptyActivity{"LS_spa.png", "Spaview"},
-                                           EmptyActivity{"LS_Makeup.png", "MakeUp"},
-                                           EmptyActivity{"LS_dressup.png", "Dressup"},
-                                           EmptyActivity{"LS_camera.png", "CameraView"}),
-                         [](const ::testing::TestParamInfo<EmptyActivity>& info) {
+INSTANTIATE_TEST_SUITE_P(FromTheLevelMap, ActivityBackKeyTest,
+                         ::testing::Values(Activity{"LS_spa.png", "Spaview"},
+                                           Activity{"LS_Makeup.png", "MakeUp"},
+                                           Activity{"LS_dressup.png", "Dressup"},
+                                           Activity{"LS_camera.png", "CameraView"}),
+                         [](const ::testing::TestParamInfo<Activity>& info) {
                              return std::string(info.param.screen);
                          });
 

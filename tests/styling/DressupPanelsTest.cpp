@@ -90,7 +90,9 @@ TEST_F(DressupTest, ScrollPanelShowsAPageWithoutHidingAndIgnoresPagesACategoryLa
         scene->subPage = c.page;
         scene->ScrollPanel();
         EXPECT_EQ(shownThumbs(1).size(), 4u + (c.category == 1 ? c.added.size() : 0)) << "nothing hidden";
-        if (c.category != 1) EXPECT_EQ(shownThumbs(c.category), c.added);
+        if (c.category != 1) {
+            EXPECT_EQ(shownThumbs(c.category), c.added);
+        }
         EXPECT_EQ(scene->subUpArrow->getOpacity(), c.up);
         EXPECT_EQ(scene->subDownArrow->getOpacity(), c.down);
     }

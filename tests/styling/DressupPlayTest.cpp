@@ -65,8 +65,11 @@ TEST_F(DressupTest, EveryCategoryPutsItsItemOnAndTakesItOffWithTheSameThumbnail)
         EXPECT_EQ(PictureOf(layer), NumberedPicture(c.picture, k));
         EXPECT_TRUE(layer->isVisible());
         EXPECT_EQ(scene->doneFlag[c.flag], 1);
-        for (int f = 0; f < Dressup::kDoneFlags; ++f)
-            if (f != c.flag) EXPECT_EQ(scene->doneFlag[f], 0) << "flag " << f;
+        for (int f = 0; f < Dressup::kDoneFlags; ++f) {
+            if (f != c.flag) {
+                EXPECT_EQ(scene->doneFlag[f], 0) << "flag " << f;
+            }
+        }
         std::vector<std::string> played = effects();
         int sparkles = 0;
         for (const std::string& e : played) sparkles += IsSparkle(e);
@@ -76,7 +79,9 @@ TEST_F(DressupTest, EveryCategoryPutsItsItemOnAndTakesItOffWithTheSameThumbnail)
         game.frames(1);
         ASSERT_EQ(bursts().size(), burstsBefore + 1);
         EXPECT_EQ(bursts().back()->getPosition(), engine::Vec2(c.burst.x * POSX(), c.burst.y * POSY()));
-        if (c.category == 1) EXPECT_EQ(layer->getPosition(), engine::Vec2(373, 785));
+        if (c.category == 1) {
+            EXPECT_EQ(layer->getPosition(), engine::Vec2(373, 785));
+        }
 
         // Taken off a second later: a quiet tap sound, the flag stays, no reward.
         game.seconds(1.05);
