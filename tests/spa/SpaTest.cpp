@@ -13,64 +13,66 @@ using engine::Vec2;
 
 namespace lumetta::test {
 
-void SpaTest::SetUp() {
-    game.launch();
+void SpaPlayer::start(GameHarness& game) {
+    harness_ = &game;
+    harness().launch();
     I5_Height = 44;
     engine::seedRandom(20261227);
 }
 
-Spaview* SpaTest::enterSpa(int character) {
+Spaview* SpaPlayer::enterSpa(int character) {
     WhichCharacter = character;
-    game.director().replaceScene(Spaview::createScene());
-    game.frames(1);
-    spa = game.findFirst<Spaview>();
-    EXPECT_NE(spa, nullptr) << game.dumpTree();
+    harness().director().replaceScene(Spaview::createScene());
+    harness().frames(1);
+    spa = harness().findFirst<Spaview>();
+    EXPECT_NE(spa, nullptr) << harness().dumpTree();
     return spa;
 }
 
-Vec2 SpaTest::onScreen(Vec2 layerPoint) const { return spa->convertToWorldSpace(layerPoint); }
+Vec2 SpaPlayer::onScreen(Vec2 layerPoint) const { return spa->convertToWorldSpace(layerPoint); }
 
-Vec2 SpaTest::centreOf(const engine::Node* node) const {
+Vec2 SpaPlayer::centreOf(const engine::Node* node) const {
     const engine::Size size = node->getContentSize();
     return node->getNodeToWorldTransform().apply(Vec2(size.width / 2, size.height / 2));
 }
 
-void SpaTest::down(Vec2 p) {
+void SpaPlayer::down(Vec2 p) {
     const Vec2 s = onScreen(p);
-    game.touchDown(s.x, s.y);
+    harness().touchDown(s.x, s.y);
 }
 
-void SpaTest::move(Vec2 p) {
+void SpaPlayer::move(Vec2 p) {
     const Vec2 s = onScreen(p);
-    game.touchMove(s.x, s.y);
+    harness().touchMove(s.x, s.y);
 }
 
-void SpaTest::up(Vec2 p) {
+void SpaPlayer::up(Vec2 p) {
     const Vec2 s = onScreen(p);
-    game.touchUp(s.x, s.y);
+    harness().touchUp(s.x, s.y);
 }
 
-void SpaTest::tapAt(Vec2 p) {
+void SpaPlayer::tapAt(Vec2 p) {
     down(p);
     up(p);
 }
 
-void SpaTest::tapNode(const engine::Node* node) {
+void SpaPlayer::tapNode(const engine::Node* node) {
     const Vec2 s = centreOf(node);
-    game.tap(s.x, s.y);
+    harness().tap(s.x, s.y);
 }
 
-void SpaTest::downOn(const engine::Node* node) {
+void SpaPlayer::downOn(const engine::Node* node) {
     const Vec2 s = centreOf(node);
-    game.touchDown(s.x, s.y);
+    harness().touchDown(s.x, s.y);
 }
 
-void SpaTest::turnTo(int page) {
-    while (spa->currentPage < page) tapNode(spa->nextArrow);
-    while (spa->currentPage > page) tapNode(spa->previousArrow);
+void SpaPlayer::turnTo(int page) {
+    for (int taps = 0; taps < 12 && spa->currentPage != page; ++taps)
+        tapNode(spa->currentPage < page ? spa->nextArrow : spa->previousArrow);
+    EXPECT_EQ(spa->currentPage, page) << "the arrows did not turn (is a touch still down?)";
 }
 
-void SpaTest::rubAllDots(int tool, int count) {
+void SpaPlayer::rubAllDots(int tool, int count) {
     const bool cream = tool == 16;
     const int dots = count >= 0 ? count : cream ? SpaFaceLayout::kCreamDots : SpaFaceLayout::kMaskDots;
     const Vec2 offset = tool == 2 ? Vec2(0, 100) : tool == 6 ? Vec2(-40, 150) : tool == 13 ? Vec2(-40, 100) : Vec2(0, 0);
@@ -80,36 +82,36 @@ void SpaTest::rubAllDots(int tool, int count) {
     }
 }
 
-void SpaTest::holdOverFace(Vec2 p, int frames) {
+void SpaPlayer::holdOverFace(Vec2 p, int frames) {
     move(p);
-    game.frames(frames);
+    harness().frames(frames);
 }
 
-void SpaTest::wipeAllDrops() {
+void SpaPlayer::wipeAllDrops() {
     const Vec2 sweep[] = {{240, 220}, {390, 220}, {240, 370}, {390, 370}, {240, 520}, {390, 520}};
     for (int round = 0; round < 400 && spa->SelectedTool != 0; ++round) move(sweep[round % 6]);
 }
 
-void SpaTest::pluckAllHairs() {
+void SpaPlayer::pluckAllHairs() {
     for (int pass = 0; pass < 3 && spa->hairsPlucked < Spaview::kBrowHairs; ++pass) {
         for (int j = 0; j < Spaview::kBrowHairs && spa->SelectedTool == 11; ++j) {
             if (spa->eyebrowHairs[j]->getTag() == 10) continue;
             move(SpaFaceLayout::browHairs[j] - Vec2(30, 190));
-            game.frames(31);
+            harness().frames(31);
         }
     }
 }
 
-void SpaTest::waitForVoiceGate() {
-    for (int i = 0; i < 400 && !spa->VoiceGateFree(); ++i) game.frames(1);
+void SpaPlayer::waitForVoiceGate() {
+    for (int i = 0; i < 400 && !spa->VoiceGateFree(); ++i) harness().frames(1);
 }
 
-unsigned SpaTest::countEffect(const std::string& file) const {
-    const std::vector<std::string> played = game.effectsPlayed();
+unsigned SpaPlayer::countEffect(const std::string& file) const {
+    const std::vector<std::string> played = harness().effectsPlayed();
     return static_cast<unsigned>(std::count(played.begin(), played.end(), file));
 }
 
-void SpaTest::playAllSteps() {
+void SpaPlayer::playAllSteps() {
     const Vec2 face(400, 480);
     // Page 1: blue mask, its shower, the towel.
     downOn(spa->tools[2]);

@@ -13,14 +13,14 @@ class Spaview;
 
 namespace lumetta::test {
 
-// The spa as a player meets it: the game is launched, the menus' tall-screen offset is in place
+// Plays the spa as a player does, on a launched game: the menus' tall-screen offset is in place
 // (I5_Height 44, as after the main menu), and enterSpa() puts a fresh spa on screen directly, so
 // its timers count from that frame. Touches are given in the spa layer's own space (the layer is
 // squeezed to 0.85 on screen) and turned into window points here.
-class SpaTest : public GameTest {
-protected:
-    void SetUp() override;
-
+class SpaPlayer {
+public:
+    // Launches the game on the harness, which must outlive the player.
+    void start(GameHarness& game);
     Spaview* enterSpa(int character = 1);
 
     // The window point of a point in the spa layer's space, and of a node's centre.
@@ -57,6 +57,15 @@ protected:
     void playAllSteps();
 
     Spaview* spa = nullptr;
+
+private:
+    GameHarness* harness_ = nullptr;
+    GameHarness& harness() const { return *harness_; }
+};
+
+class SpaTest : public GameTest, public SpaPlayer {
+protected:
+    void SetUp() override { start(game); }
 };
 
 }  // namespace lumetta::test

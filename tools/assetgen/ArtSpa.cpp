@@ -202,7 +202,7 @@ void creamLayer(Canvas& c, const Item& item) {
     pathRoundRect(cr, 215, 158, 360, 114, 40);
     cairo_fill(cr);
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.96);
+    cairo_paint_with_alpha(cr, 0.55);
     for (int k = 0; k < 18; ++k) {
         const double x = 250 + (k * 53) % 300, y = 190 + (k * 89) % 540;
         cairo_new_path(cr);
@@ -241,18 +241,20 @@ void spots(Canvas& c, const Item& item) {
 void hairTowel(Canvas& c, const Item&) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
+    // The towel's lower edge stays above the forehead (design y 735 and up).
+    const double edge = h * 0.42;
     cairo_new_path(cr);
-    cairo_move_to(cr, 20, h - 100);
-    cairo_curve_to(cr, 20, 30, w - 20, 30, w - 20, h - 100);
-    cairo_curve_to(cr, w * 0.7, h - 80, w * 0.3, h - 80, 20, h - 100);
+    cairo_move_to(cr, 20, edge);
+    cairo_curve_to(cr, 20, 10, w - 20, 10, w - 20, edge);
+    cairo_curve_to(cr, w * 0.7, edge - 20, w * 0.3, edge - 20, 20, edge);
     fillOutline(cr, white.mix(pink, 0.3), pinkDark, 3);
     for (int k = 1; k < 4; ++k) {
         cairo_new_path(cr);
-        cairo_move_to(cr, 40 + k * 20, h - 110 - k * 12);
-        cairo_curve_to(cr, w * 0.3, 60 + k * 15, w * 0.7, 60 + k * 15, w - 40 - k * 20, h - 110 - k * 12);
+        cairo_move_to(cr, 40 + k * 20, edge - 10 - k * 10);
+        cairo_curve_to(cr, w * 0.3, 20 + k * 12, w * 0.7, 20 + k * 12, w - 40 - k * 20, edge - 10 - k * 10);
         strokeWith(cr, pink.alpha(0.6), 2);
     }
-    pathEllipse(cr, w * 0.72, 40, 50, 30);
+    pathEllipse(cr, w * 0.72, 28, 50, 24);
     fillOutline(cr, white.mix(pink, 0.3), pinkDark, 3);
 }
 
