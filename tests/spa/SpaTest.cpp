@@ -67,9 +67,12 @@ void SpaPlayer::downOn(const engine::Node* node) {
 }
 
 void SpaPlayer::turnTo(int page) {
+    if (spa->currentPage == page) return;
     for (int taps = 0; taps < 12 && spa->currentPage != page; ++taps)
         tapNode(spa->currentPage < page ? spa->nextArrow : spa->previousArrow);
     EXPECT_EQ(spa->currentPage, page) << "the arrows did not turn (is a touch still down?)";
+    // The slices take 0.3 s to slide home after a page change.
+    harness().seconds(0.35);
 }
 
 void SpaPlayer::rubAllDots(int tool, int count) {
