@@ -96,6 +96,7 @@ void SpaPlayer::wipeAllDrops() {
 }
 
 void SpaPlayer::pluckAllHairs() {
+    // In index order each visit plucks the hair it aims at: every lower one is gone already.
     for (int pass = 0; pass < 3 && spa->hairsPlucked < Spaview::kBrowHairs; ++pass) {
         for (int j = 0; j < Spaview::kBrowHairs && spa->SelectedTool == 11; ++j) {
             if (spa->eyebrowHairs[j]->getTag() == 10) continue;
