@@ -11,6 +11,8 @@
 // "frame_percent".
 #include <benchmark/benchmark.h>
 
+#include "FramePercent.h"
+
 #include <chrono>
 #include <memory>
 
@@ -31,27 +33,15 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-using Clock = std::chrono::steady_clock;
-
-double framePercent(Clock::duration total, benchmark::IterationCount iterations) {
-    if (iterations == 0) return 0.0;
-    const double seconds = std::chrono::duration<double>(total).count() / static_cast<double>(iterations);
-    return 100.0 * seconds / kFrameSeconds;
-}
+using bench::Clock;
+using bench::framePercent;
 
 // A spa on the director with the blue mask's sponge in the finger and a snapshot taken.
 class SpaRig {
 public:
     SpaRig() {
-        engine::Log::setStderrEnabled(false);
+        bench::prepareDirector();
         engine::Director& d = engine::Director::getInstance();
-        d.reset();
-        d.setFrameSize(engine::Size(768, 1024));
-        d.setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
-        d.setAnimationInterval(kFrameSeconds);
-        engine::FileUtils::getInstance().setResourceRoot(LUMETTA_DEFAULT_RESOURCES);
         engine::seedRandom(7);
         I5_Height = 44;
         context_ = engine::GLContext::create(engine::GLContextMode::Offscreen, 768, 1024);
@@ -124,15 +114,7 @@ void BM_SpaFrameWhilePainting(benchmark::State& state) {
         return;
     }
     for (int x = 260; x <= 540; x += 40) rig.touchAt(engine::TouchPhase::Moved, engine::Vec2(x, 420));
-    engine::Director& d = engine::Director::getInstance();
-    Clock::duration measured{};
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        rig.context()->makeCurrent();
-        d.drawScene();
-        glFinish();
-        measured += Clock::now() - start;
-    }
+    const Clock::duration measured = bench::timeDrawnFrames(state, rig.context());
     state.counters["draw_calls"] = rig.drawCalls();
     state.counters["frame_percent"] = framePercent(measured, state.iterations());
 }

@@ -214,6 +214,8 @@ private:
     // --- painting (SpaviewPainting.cpp) ---
     void Snapshot(engine::RenderTexture* texture, engine::Sprite* picture, bool cream);
     void ClearTexture(engine::RenderTexture* texture);
+    // Every texture back to clear and every mask hidden, as a page change or a finished wash leaves them.
+    void ClearPaintings();
     void Rub(int tool);
     void CompletePainting(int tool);
 

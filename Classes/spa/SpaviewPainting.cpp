@@ -209,6 +209,14 @@ void Spaview::ClearTexture(engine::RenderTexture* texture) {
     texture->setTag(1);
 }
 
+void Spaview::ClearPaintings() {
+    clear2();
+    clear();
+    clear3();
+    for (Sprite* mask : {faceMask3, faceMask1, faceMask2}) mask->setVisible(false);
+    clear4();
+}
+
 void Spaview::clear() { ClearTexture(maskTexture1); }
 void Spaview::clear2() { ClearTexture(maskTexture2); }
 void Spaview::clear3() { ClearTexture(maskTexture3); }

@@ -107,11 +107,7 @@ void Spaview::PageChangeReset(bool hideDropsInside) {
     ResetCreamDots();
     creamRubbing = false;
     ResetDotCounts();
-    clear2();
-    clear();
-    clear3();
-    for (Sprite* mask : {faceMask3, faceMask1, faceMask2}) mask->setVisible(false);
-    clear4();
+    ClearPaintings();
     for (Sprite* hint : {creamFace, creamTube, creamTubeHint, hintHand}) hint->setScale(0);
     tools[16]->setScale(1.0f);
     if (hideDropsInside) Hide_Water_Drops();

@@ -89,11 +89,7 @@ void Spaview::WashCucumbers() {
 
 void Spaview::Show_Water_Drops() {
     ResetDotCounts();
-    clear2();
-    clear();
-    clear3();
-    for (Sprite* mask : {faceMask3, faceMask1, faceMask2}) mask->setVisible(false);
-    clear4();
+    ClearPaintings();
     dropsLeft = kDrops;
     const float posy = POSY();
     for (int i = 1; i <= kDrops; ++i) {
