@@ -24,41 +24,51 @@ int visibleDrops(const Spaview* s) {
 
 }  // namespace
 
-TEST_F(SpaTest, AMaskFadesInFiftyOneFramesAndScoresAfterItsBrush) {
+TEST_F(SpaTest, EachMaskFadesInFiftyOneFramesAndScoresAfterItsBrush) {
     struct Case {
-        bool brushDone;
+        int page, brush, shower, towel;
+        engine::Sprite* Spaview::*mask;
+        engine::RenderTexture* Spaview::*texture;
     };
-    for (const Case& c : {Case{true}, Case{false}}) {
-        Spaview* s = enterSpa();
-        downOn(s->tools[2]);
-        rubAllDots(2, c.brushDone ? 35 : 3);
-        up(kAway);
-        ASSERT_EQ(s->stepDone[2], c.brushDone);
+    const Case cases[] = {{1, 2, 4, 3, &Spaview::faceMask1, &Spaview::maskTexture1},
+                          {2, 6, 8, 7, &Spaview::faceMask2, &Spaview::maskTexture2},
+                          {4, 13, 22, 21, &Spaview::faceMask3, &Spaview::maskTexture3}};
+    for (const Case& c : cases) {
+        for (bool brushDone : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "shower " << c.shower << (brushDone ? " after" : " before") << " its brush");
+            Spaview* s = enterSpa();
+            engine::Sprite* mask = s->*c.mask;
+            turnTo(c.page);
+            downOn(s->tools[c.brush]);
+            rubAllDots(c.brush, brushDone ? 35 : 3);
+            up(kAway);
+            ASSERT_EQ(s->stepDone[c.brush], brushDone);
 
-        downOn(s->tools[4]);
-        EXPECT_EQ(s->tools[4]->getScaleX(), 0.f);
-        move(kOverFace);
-        const int washed = (255 - s->faceMask1->getOpacity()) / 5;  // frames of overlap so far
-        game.frames(50 - washed);
-        EXPECT_EQ(s->faceMask1->getOpacity(), 5);
-        EXPECT_TRUE(s->faceMask1->isVisible());
-        EXPECT_TRUE(s->closedEyes->isVisible());
-        EXPECT_EQ(visibleDrops(s), 0);
-        game.frames(1);
-        EXPECT_FALSE(s->faceMask1->isVisible());
-        EXPECT_EQ(s->faceMask1->getOpacity(), 255);
-        EXPECT_EQ(s->stepDone[4], c.brushDone);
-        EXPECT_EQ(s->SelectedTool, 0);
-        EXPECT_EQ(s->dragSprite, nullptr);
-        EXPECT_EQ(s->tools[4]->getScaleX(), 1.f);
-        EXPECT_EQ(s->tools[3]->getOpacity(), 255);
-        EXPECT_EQ(s->maskTexture1->getTag(), 1);
-        EXPECT_EQ(s->dropsLeft, 15);
-        EXPECT_EQ(visibleDrops(s), 15);
-        EXPECT_TRUE(s->eyeLashes->isVisible());
-        game.frames(5);
-        EXPECT_EQ(s->dropsLeft, 15);
-        up(kAway);
+            downOn(s->tools[c.shower]);
+            EXPECT_EQ(s->tools[c.shower]->getScaleX(), 0.f);
+            move(kOverFace);
+            const int washed = (255 - mask->getOpacity()) / 5;  // frames of overlap so far
+            game.frames(50 - washed);
+            EXPECT_EQ(mask->getOpacity(), 5);
+            EXPECT_TRUE(mask->isVisible());
+            EXPECT_TRUE(s->closedEyes->isVisible());
+            EXPECT_EQ(visibleDrops(s), 0);
+            game.frames(1);
+            EXPECT_FALSE(mask->isVisible());
+            EXPECT_EQ(mask->getOpacity(), 255);
+            EXPECT_EQ(s->stepDone[c.shower], brushDone);
+            EXPECT_EQ(s->SelectedTool, 0);
+            EXPECT_EQ(s->dragSprite, nullptr);
+            EXPECT_EQ(s->tools[c.shower]->getScaleX(), 1.f);
+            EXPECT_EQ(s->tools[c.towel]->getOpacity(), 255);
+            EXPECT_EQ((s->*c.texture)->getTag(), 1);
+            EXPECT_EQ(s->dropsLeft, 15);
+            EXPECT_EQ(visibleDrops(s), 15);
+            EXPECT_TRUE(s->eyeLashes->isVisible());
+            game.frames(5);
+            EXPECT_EQ(s->dropsLeft, 15) << "the shower has left the finger";
+            up(kAway);
+        }
     }
 }
 

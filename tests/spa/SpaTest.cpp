@@ -184,7 +184,6 @@ void SpaPlayer::playAllSteps() {
     up(face);
     downOn(spa->tools[20]);
     for (int i = 0; i < 100; ++i) move(face);
-    up(face);
 }
 
 }  // namespace lumetta::test

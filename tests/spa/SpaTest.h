@@ -53,7 +53,8 @@ public:
     // The effects played since the last clearSounds(), by file.
     unsigned countEffect(const std::string& file) const;
 
-    // Plays all seventeen steps from entry, in the order of the panel's pages.
+    // Plays all seventeen steps from entry, in the order of the panel's pages; the finger that
+    // finished the last one is still down.
     void playAllSteps();
 
     Spaview* spa = nullptr;
