@@ -50,8 +50,10 @@ void SlideSliceHome(Sprite* slice, Sprite* plate) {
 // Touch began
 
 bool Spaview::onTouchesBegan(engine::Touch* touch, engine::Event*) {
-    // The scene follows one finger; a second one cannot take over the tool in hand.
-    if (touchActive) return false;
+    // The scene follows one finger; a second one cannot take over the tool in hand. A new touch
+    // with the followed one's id means that touch's end was lost: it ends here, as if lifted.
+    if (touchActive && touch->getID() != activeTouchId) return false;
+    if (touchActive) FinishTouch();
     touchActive = true;
     activeTouchId = touch->getID();
 

@@ -41,6 +41,19 @@ TEST_F(SpaTest, ASecondFingerCannotTakeOverTheToolInHand) {
     EXPECT_EQ(s->dragSprite, nullptr);
 }
 
+TEST_F(SpaTest, ATouchWhoseEndWasLostEndsWhenItsIdBeginsAgain) {
+    Spaview* s = enterSpa();
+    downOn(s->tools[2]);
+    ASSERT_EQ(s->SelectedTool, 2);
+    // The same finger id lands again without having lifted: the sponge goes back, the new touch
+    // picks what it lands on.
+    downOn(s->tools[4]);
+    EXPECT_EQ(s->tools[2]->getScaleX(), 1.f);
+    EXPECT_EQ(s->SelectedTool, 4);
+    up(Vec2(400, 480));
+    EXPECT_EQ(s->SelectedTool, 0);
+}
+
 TEST_F(SpaTest, ACancelledTouchPutsTheToolBack) {
     Spaview* s = enterSpa();
     turnTo(3);
