@@ -62,5 +62,36 @@ TEST_F(SpaPaintingPixelsTest, APickSnapshotsTheFaceAsItIsAndAStrokeErasesItsPath
     up(engine::Vec2(300, 350));
 }
 
+TEST_F(SpaPaintingPixelsTest, EveryPaintingSnapshotsWhatItErases) {
+    struct Case {
+        int page, tool;
+        engine::RenderTexture* Spaview::*texture;
+        engine::Vec2 covered;  // a point the snapshot holds
+    };
+    const Case cases[] = {{2, 6, &Spaview::maskTexture2, {480, 420}},
+                          {4, 13, &Spaview::maskTexture3, {480, 420}},
+                          {5, 16, &Spaview::creamTexture, {400, 200}}};  // the cream reaches the chest
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tool " << c.tool);
+        Spaview* s = enterSpa();
+        turnTo(c.page);
+        if (c.tool == 16) {
+            tapNode(s->tools[16]);
+            down(engine::Vec2(400, 480));  // lays the cream on
+            EXPECT_FALSE(s->creamOverlay->isVisible()) << "the picture itself goes; its copy is rubbed";
+        } else {
+            downOn(s->tools[c.tool]);
+        }
+        const engine::Image snapshot = (s->*c.texture)->newImage();
+        EXPECT_GT(at(snapshot, int(c.covered.x), int(c.covered.y)).a, c.tool == 16 ? 100 : 200);
+        EXPECT_EQ(at(snapshot, 40, 950).a, 0);
+        if (c.tool == 16) {
+            EXPECT_EQ(at(snapshot, 311, 575).a, 0) << "the cream leaves the eyes free";
+            EXPECT_EQ(at(snapshot, 485, 575).a, 0);
+        }
+        up(engine::Vec2(400, 480));
+    }
+}
+
 }  // namespace
 }  // namespace lumetta::test
