@@ -12,6 +12,8 @@
 // "frame_percent" (measured around the same work as the benchmark's own time).
 #include <benchmark/benchmark.h>
 
+#include "FramePercent.h"
+
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -31,27 +33,15 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-using Clock = std::chrono::steady_clock;
-
-double framePercent(Clock::duration total, benchmark::IterationCount iterations) {
-    if (iterations == 0) return 0.0;
-    const double seconds = std::chrono::duration<double>(total).count() / static_cast<double>(iterations);
-    return 100.0 * seconds / kFrameSeconds;
-}
+using bench::Clock;
+using bench::framePercent;
 
 // A salon running on the director, as the level map leaves it, with or without a GL context.
 class SalonRig {
 public:
     explicit SalonRig(bool draw) {
-        engine::Log::setStderrEnabled(false);
+        bench::prepareDirector();
         engine::Director& d = engine::Director::getInstance();
-        d.reset();
-        d.setFrameSize(engine::Size(768, 1024));
-        d.setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
-        d.setAnimationInterval(kFrameSeconds);
-        engine::FileUtils::getInstance().setResourceRoot(LUMETTA_DEFAULT_RESOURCES);
         HairSalonViewConfig::Reload();
         engine::seedRandom(7);
         if (draw) {
@@ -121,15 +111,7 @@ void BM_SalonFrameDrawnHeadless(benchmark::State& state) {
         state.SkipWithError("no offscreen GL context on this machine, or the salon did not start");
         return;
     }
-    engine::Director& d = engine::Director::getInstance();
-    Clock::duration measured{};
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        rig.context()->makeCurrent();
-        d.drawScene();
-        glFinish();
-        measured += Clock::now() - start;
-    }
+    const Clock::duration measured = bench::timeDrawnFrames(state, rig.context());
     state.counters["draw_calls"] = rig.drawCalls();
     state.counters["quads"] = rig.quads();
     state.counters["frame_percent"] = framePercent(measured, state.iterations());

@@ -14,7 +14,8 @@ uint32_t random32();
 int crand();
 constexpr int kCRandMax = 2147483647;
 
-// Seeds both sources, making a run repeatable. Clears any scripted values.
+// Seeds both sources, making a run repeatable: for a seed both give the same sequence with every
+// compiler and standard library. Clears any scripted values.
 void seedRandom(uint64_t seed);
 // The next calls return these values in order, then the seeded generator resumes.
 void scriptRandom32(const std::vector<uint32_t>& values);

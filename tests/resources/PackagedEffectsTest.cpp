@@ -24,7 +24,9 @@ TEST_F(EngineTest, PackagedParticleFilesLoadCleanlyAndBurstsEndWhileFollowersGoO
     const Case cases[] = {{"eventPartical1.plist", true}, {"PhaseCompleteParticle.plist", true},
                           {"TapPartical.plist", true},    {"ShowerI5.plist", false},
                           {"shower_view1_particle.plist", false}, {"drier.plist", false},
-                          {"magic.plist", false}};
+                          {"magic.plist", false},
+                          {"New_pimple.plist", true}, {"eyebrow_pra.plist", true},
+                          {"shiner.plist", false}, {"hairoilparticle1.plist", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         LogCapture log;

@@ -508,7 +508,9 @@ TEST(ParticleFilesTest, BurstsEndFollowersDoNotAndTexturesExist) {
     struct Case { const char* file; bool burst; };
     const Case cases[] = {{"eventPartical1.plist", true}, {"PhaseCompleteParticle.plist", true}, {"TapPartical.plist", true},
                           {"ShowerI5.plist", false}, {"shower_view1_particle.plist", false}, {"drier.plist", false},
-                          {"magic.plist", false}};
+                          {"magic.plist", false},
+                          {"New_pimple.plist", true}, {"eyebrow_pra.plist", true},
+                          {"shiner.plist", false}, {"hairoilparticle1.plist", false}};
     for (const auto& c : cases) {
         Plist p = readPlist(c.file);
         ASSERT_TRUE(p) << c.file;

@@ -1,0 +1,111 @@
+// The spa's pictures as its behaviour needs them, checked on the scene as built: one face
+// geometry for the three characters, every coverage dot and pimple on every mask and every cream
+// dot on the cream, the eye openings over the irises, the brush's size, and panel pages whose
+// pictures never meet each other or an arrow.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Rect.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/FileUtils.h"
+#include "spa/SpaFaceLayout.h"
+#include "spa/SpaTest.h"
+#include "spa/Spaview.h"
+
+using engine::Vec2;
+using lumetta::test::SpaTest;
+
+namespace {
+
+// The picture a sprite shows, read from the packaged file.
+engine::Image pictureOf(const engine::Sprite* sprite) {
+    engine::Image image;
+    const std::string path = engine::FileUtils::getInstance().fullPathForFilename(sprite->getFileName());
+    EXPECT_TRUE(image.initWithImageFile(path)) << sprite->getFileName();
+    return image;
+}
+
+// The alpha of the sprite's picture under a point of its parent's space (0 outside it).
+int alphaAt(const engine::Sprite* sprite, const engine::Image& image, Vec2 point) {
+    const Vec2 local = sprite->getParentToNodeTransform().apply(point);
+    const int x = static_cast<int>(local.x), y = image.getHeight() - 1 - static_cast<int>(local.y);
+    if (x < 0 || y < 0 || x >= image.getWidth() || y >= image.getHeight()) return 0;
+    return image.getPixel(x, y).a;
+}
+
+}  // namespace
+
+TEST_F(SpaTest, TheCharactersShareOneFaceWithOpeningsOverTheIrises) {
+    std::vector<int> sizes;
+    for (int character = 1; character <= 3; ++character) {
+        Spaview* s = enterSpa(character);
+        for (engine::Sprite* part : {s->character, s->eyeBack, s->eyeColorLeft, s->eyeColorRight, s->eyeLashes, s->closedEyes}) {
+            const engine::Image image = pictureOf(part);
+            sizes.push_back(image.getWidth());
+            sizes.push_back(image.getHeight());
+        }
+        const engine::Image face = pictureOf(s->character);
+        for (engine::Sprite* iris : {s->eyeColorLeft, s->eyeColorRight}) {
+            const Vec2 c = iris->getPosition();
+            for (Vec2 d : {Vec2(0, 0), Vec2(-15, 0), Vec2(15, 0), Vec2(0, 12), Vec2(0, -12)})
+                EXPECT_EQ(alphaAt(s->character, face, c + d), 0) << "character " << character << " covers its iris";
+            EXPECT_GT(alphaAt(s->character, face, c + Vec2(0, 60)), 200) << "the face is opaque around the eyes";
+        }
+        const engine::Image lids = pictureOf(s->closedEyes);
+        for (engine::Sprite* iris : {s->eyeColorLeft, s->eyeColorRight})
+            EXPECT_GT(alphaAt(s->closedEyes, lids, iris->getPosition()), 200) << "closed lids cover the eyes";
+    }
+    for (std::size_t i = 12; i < sizes.size(); ++i) EXPECT_EQ(sizes[i], sizes[i % 12]) << "part " << i % 12 / 2;
+}
+
+TEST_F(SpaTest, EveryDotAndPimpleLiesOnItsPaintingWhichLeavesTheEyesFree) {
+    Spaview* s = enterSpa();
+    for (engine::Sprite* mask : {s->faceMask1, s->faceMask2, s->faceMask3}) {
+        const engine::Image image = pictureOf(mask);
+        for (int i = 1; i <= Spaview::kMaskDots; ++i)
+            EXPECT_GT(alphaAt(mask, image, s->maskDots[i]->getPosition()), 128) << mask->getFileName() << " dot " << i;
+        for (int k = 1; k <= Spaview::kPimples; ++k)
+            EXPECT_GT(alphaAt(mask, image, s->pimples[k]->getPosition()), 128) << mask->getFileName() << " pimple " << k;
+        for (engine::Sprite* iris : {s->eyeColorLeft, s->eyeColorRight})
+            EXPECT_EQ(alphaAt(mask, image, iris->getPosition()), 0) << mask->getFileName();
+    }
+    const engine::Image cream = pictureOf(s->creamOverlay);
+    for (int i = 1; i <= Spaview::kCreamDots; ++i)
+        EXPECT_GT(alphaAt(s->creamOverlay, cream, s->creamDots[i]->getPosition()), 100) << "cream dot " << i;
+    for (engine::Sprite* iris : {s->eyeColorLeft, s->eyeColorRight})
+        EXPECT_EQ(alphaAt(s->creamOverlay, cream, iris->getPosition()), 0);
+
+    // The brush: a soft disc of 16 to 20 units, opaque in the middle, clear at the corners.
+    const engine::Image disc = pictureOf(s->maskEraser);
+    EXPECT_GE(disc.getWidth(), 16);
+    EXPECT_LE(disc.getWidth(), 20);
+    EXPECT_EQ(disc.getWidth(), disc.getHeight());
+    EXPECT_EQ(disc.getPixel(disc.getWidth() / 2, disc.getHeight() / 2).a, 255);
+    EXPECT_EQ(disc.getPixel(0, 0).a, 0);
+}
+
+TEST_F(SpaTest, PanelPicturesOnAPageNeverMeetEachOtherOrAnArrow) {
+    Spaview* s = enterSpa();
+    std::vector<engine::Sprite*> pictures{s->plateSliceLeft, s->plateSliceRight};
+    for (int id = 1; id < Spaview::kToolSlots; ++id)
+        if (s->tools[id]) pictures.push_back(s->tools[id]);
+    ASSERT_EQ(pictures.size(), 24u);
+    // The arrows in the panel's space, shifted onto each page.
+    auto arrowBox = [s](engine::Sprite* arrow, int page) {
+        engine::Rect box = s->toolPanel->getParentToNodeTransform().applyToRect(arrow->getBoundingBox());
+        box.origin.x += 1024.f * (page - 1) - s->toolPanel->getPositionX();
+        return box;
+    };
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const engine::Rect a = pictures[i]->getBoundingBox();
+        const int page = static_cast<int>(pictures[i]->getPositionX() / 1024) + 1;
+        for (engine::Sprite* arrow : {s->nextArrow, s->previousArrow})
+            EXPECT_FALSE(a.intersectsRect(arrowBox(arrow, page))) << pictures[i]->getFileName() << " meets an arrow";
+        for (std::size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_FALSE(a.intersectsRect(pictures[j]->getBoundingBox()))
+                << pictures[i]->getFileName() << " meets " << pictures[j]->getFileName();
+    }
+}
