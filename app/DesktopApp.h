@@ -8,6 +8,7 @@
 #include "app/DesktopOptions.h"
 #include "app/ScriptTarget.h"
 #include "app/Trace.h"
+#include "app/WindowFit.h"
 
 namespace engine {
 class GLContext;
@@ -79,12 +80,19 @@ private:
     void pumpWindowEvents();
     void pace();
     void draw(engine::Scene* scene);
+    // Fits the picture to the window's current size (see WindowFit) for drawing and the mouse.
+    void refit();
+    // Sleeps until a window event comes (or a short while passes), then takes the events.
+    void waitInBackground();
+    // After the window is closed: flushes the store and the output and ends the process.
+    [[noreturn]] void endAtOnce(int status);
     void shutdown();
 
     DesktopOptions options_;
     Trace trace_;
     std::unique_ptr<engine::GLContext> context_;
     std::unique_ptr<engine::Renderer> renderer_;
+    WindowFit fit_{0, 0, 0.f};
     bool booted_ = false;
     bool launched_ = false;
     bool quit_ = false;
