@@ -127,9 +127,9 @@ int DesktopApp::boot() {
     files.setResourceRoot(options_.resourcesDir);
     // Absolute from the start, so that a later change of the working directory, or a lookup
     // through the resource search paths, cannot take the store and the saved picture elsewhere.
-    std::error_code relative;
-    const std::filesystem::path dataDir = std::filesystem::absolute(options_.dataDir, relative);
-    files.setWritablePath(relative ? options_.dataDir : dataDir.string());
+    std::error_code noWorkingDir;
+    const std::filesystem::path dataDir = std::filesystem::absolute(options_.dataDir, noWorkingDir);
+    files.setWritablePath(noWorkingDir ? options_.dataDir : dataDir.string());
     if (options_.seed) engine::seedRandom(*options_.seed);
 
     if (windowed()) engine::AudioEngine::getInstance().setBackend(std::make_unique<engine::SdlMixerAudioBackend>());
