@@ -132,8 +132,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
 std::string CommandLine::helpText() {
     return R"(Usage: lumetta [OPTION]...
 Plays Lumetta in a 3:4 window: the mouse is the finger (left button down, move, up), Escape or
-Backspace is the back key (code 6). Losing the window's focus or minimising it sends the game to
-the background; regaining it brings the game back. Closing the window quits.
+Backspace is the back key (code 6); the picture keeps its shape in a window of any size. Losing
+the window's focus or minimising it sends the game to the background (nothing is drawn there);
+regaining it brings the game back. Closing the window quits.
 
 Options:
   --headless         no window: an offscreen GL context at 768x1024, no sound; the program ends
@@ -177,8 +178,8 @@ Trace lines: frame N (only with --trace-frames) | scene NAME | transition SECOND
   music resume | music volume V | host CLASS METHOD SIGNATURE [ARG] [missing] |
   store set KEY TYPE VALUE | store flush | log PRIORITY TAG TEXT | file write PATH ok|failed
 
-Exit status: 0 done; 1 an expect-scene failed; 2 a bad option, an unreadable script or a script
-error (the message names the line); 3 no GL context could be made.
+Exit status: 0 done; 1 an expect-scene failed; 2 a bad option, an unreadable script, a script
+error (the message names the line) or no display for a window; 3 no GL context could be made.
 )";
 }
 

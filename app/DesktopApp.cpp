@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -42,6 +44,22 @@ engine::Director& director() { return engine::Director::getInstance(); }
 
 void complain(const std::string& message) { std::fprintf(stderr, "lumetta: %s\n", message.c_str()); }
 
+// SDL falls back to its offscreen or dummy video driver when no display server answers, and a
+// window there is one nobody sees; only a driver asked for by name is taken as meant.
+bool displayFound() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    // Nothing announced: no need to let SDL probe (its probes print lines of their own).
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    return driver && (!invisible || (asked && std::strcmp(asked, driver) == 0));
+}
+
+// How long a window in the background sleeps between looks at its events when none comes.
+constexpr int kBackgroundWaitMs = 250;
+
 }  // namespace
 
 DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {
@@ -51,6 +69,10 @@ DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {
 DesktopApp::~DesktopApp() { shutdown(); }
 
 int DesktopApp::run() {
+    if (windowed() && !displayFound()) {
+        complain("no display found to open a window on; --headless runs without one");
+        return 2;
+    }
     // The whole script is read and checked before the game starts.
     Script::ParseResult script;
     if (!options_.scriptPath.empty()) {
@@ -80,13 +102,16 @@ int DesktopApp::run() {
         launch();
         if (!windowed()) runFrames(options_.frames.value_or(1));
     }
-    while (playOn && runFrames(1)) {
+    while (playOn && !quit_) {
+        if (inBackground_) waitInBackground();
+        else if (!runFrames(1)) break;
     }
 
     if (!options_.screenshotPath.empty() && !writeShot(options_.screenshotPath)) {
         complain("--screenshot: cannot write " + options_.screenshotPath);
         if (status == 0) status = 2;
     }
+    if (quit_) endAtOnce(status);
     shutdown();
     return status;
 }
@@ -100,7 +125,11 @@ int DesktopApp::boot() {
         ENGINE_LOGW(kTag, "the resource folder %s does not exist; pictures will show placeholders",
                     options_.resourcesDir.c_str());
     files.setResourceRoot(options_.resourcesDir);
-    files.setWritablePath(options_.dataDir);
+    // Absolute from the start, so that a later change of the working directory, or a lookup
+    // through the resource search paths, cannot take the store and the saved picture elsewhere.
+    std::error_code noWorkingDir;
+    const std::filesystem::path dataDir = std::filesystem::absolute(options_.dataDir, noWorkingDir);
+    files.setWritablePath(noWorkingDir ? options_.dataDir : dataDir.string());
     if (options_.seed) engine::seedRandom(*options_.seed);
 
     if (windowed()) engine::AudioEngine::getInstance().setBackend(std::make_unique<engine::SdlMixerAudioBackend>());
@@ -146,6 +175,7 @@ int DesktopApp::boot() {
 
     renderer_ = std::make_unique<engine::Renderer>(director().getWinSize());
     director().setRenderer(renderer_.get());
+    if (windowed()) refit();
     director().setDrawHook([this](engine::Scene* scene) {
         draw(scene);
         context_->swapBuffers();
@@ -203,8 +233,50 @@ void DesktopApp::pace() {
     }
 }
 
+void DesktopApp::refit() {
+    SDL_Window* window = context_ ? context_->getWindow() : nullptr;
+    if (!window) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const engine::Size& design = director().getWinSize();
+    fit_ = WindowFit(w, h, design.width / design.height);
+    if (fit_.width() <= 0.f) return;  // minimised to nothing: keep the last fit
+    // The director's frame is the picture, not the window: touches and the script's points are
+    // read in it, and the renderer draws into the same rectangle of the drawable.
+    director().setFrameSize(engine::Size(fit_.width(), fit_.height()));
+    int viewport[4];
+    fit_.toViewport(static_cast<float>(context_->getDrawableWidth()) / static_cast<float>(w), viewport);
+    renderer_->setViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+void DesktopApp::waitInBackground() {
+    // Nothing is drawn while the game is away; the next window event (focus back, restore,
+    // close) wakes the loop at once.
+    SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+    pumpWindowEvents();
+}
+
+void DesktopApp::endAtOnce(int status) {
+    // The window was closed: the player's data is all that must outlive the process. Tearing
+    // down the GL context, the sound device and every cache takes seconds on some drivers, and
+    // the system frees all of it anyway.
+    engine::UserDefault::getInstance().flush();
+    if (SDL_Window* window = context_ ? context_->getWindow() : nullptr) SDL_HideWindow(window);
+    trace_.detach();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 void DesktopApp::pumpWindowEvents() {
     engine::EventDispatcher& input = director().getEventDispatcher();
+    refit();
+    // Window points in the picture's frame; a press on a bar touches nothing.
+    auto point = [this](int x, int y) {
+        return fit_.toPicture(engine::Vec2(static_cast<float>(x), static_cast<float>(y)));
+    };
+    auto onPicture = [this](int x, int y) {
+        return fit_.contains(engine::Vec2(static_cast<float>(x), static_cast<float>(y)));
+    };
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -222,8 +294,7 @@ void DesktopApp::pumpWindowEvents() {
                             if (mouseTouching_) {
                                 int x = 0, y = 0;
                                 SDL_GetMouseState(&x, &y);
-                                input.queueTouch(engine::TouchPhase::Cancelled, 0,
-                                                 engine::Vec2(static_cast<float>(x), static_cast<float>(y)));
+                                input.queueTouch(engine::TouchPhase::Cancelled, 0, point(x, y));
                                 mouseTouching_ = false;
                             }
                             enterBackground();
@@ -235,8 +306,7 @@ void DesktopApp::pumpWindowEvents() {
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         if (event.window.data1 > 0 && event.window.data2 > 0) {
-                            director().setFrameSize(engine::Size(static_cast<float>(event.window.data1),
-                                                                 static_cast<float>(event.window.data2)));
+                            refit();
                             engine::Application::getInstance()->applicationScreenSizeChanged(event.window.data1,
                                                                                               event.window.data2);
                         }
@@ -246,22 +316,20 @@ void DesktopApp::pumpWindowEvents() {
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT && !mouseTouching_) {
+                if (event.button.button == SDL_BUTTON_LEFT && !mouseTouching_ &&
+                    onPicture(event.button.x, event.button.y)) {
                     mouseTouching_ = true;
-                    input.queueTouch(engine::TouchPhase::Began, 0,
-                                     engine::Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                    input.queueTouch(engine::TouchPhase::Began, 0, point(event.button.x, event.button.y));
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (mouseTouching_)
-                    input.queueTouch(engine::TouchPhase::Moved, 0,
-                                     engine::Vec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                    input.queueTouch(engine::TouchPhase::Moved, 0, point(event.motion.x, event.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT && mouseTouching_) {
                     mouseTouching_ = false;
-                    input.queueTouch(engine::TouchPhase::Ended, 0,
-                                     engine::Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                    input.queueTouch(engine::TouchPhase::Ended, 0, point(event.button.x, event.button.y));
                 }
                 break;
             case SDL_KEYDOWN:
@@ -304,6 +372,7 @@ void DesktopApp::enterBackground() {
 
 void DesktopApp::enterForeground() {
     inBackground_ = false;
+    nextFrameTick_ = 0;  // the paced clock starts afresh: no frames rushed to make up the time away
     engine::Application::getInstance()->applicationWillEnterForeground();
 }
 

@@ -8,6 +8,7 @@
 #include "app/DesktopOptions.h"
 #include "app/ScriptTarget.h"
 #include "app/Trace.h"
+#include "app/WindowFit.h"
 
 namespace engine {
 class GLContext;
@@ -31,16 +32,24 @@ namespace lumetta {
 //
 // Frames: one animation interval each (the director's fixed dt). In a window they are paced in
 // real time with SDL_Delay against the performance counter (vsync off, so a fast display does not
-// run the game fast); headless they run as fast as they can. Each frame first takes the window's
-// events: left mouse button down / move / up become touch 0 in view coordinates, Escape and
-// Backspace the back key (6, pressed on key down, released on key up), focus loss or minimising
-// sends the app to the background (cancelling a touch in flight) and focus or restoring brings it
-// back, a resize changes the frame size, closing quits.
+// run the game fast); headless they run as fast as they can, each finished by the GL context
+// before the next. Each frame first takes the window's events: left mouse button down / move / up
+// become touch 0 in view coordinates, Escape and Backspace the back key (6, pressed on key down,
+// released on key up), focus loss or minimising sends the app to the background (cancelling a
+// touch in flight) and focus or restoring brings it back, closing quits.
+//
+// The window: the picture keeps the design's shape whole and centred in any window size (see
+// WindowFit), with bars of the clear colour; the director's frame is that rectangle, and the
+// mouse is read in it, so a press on a bar touches nothing. Without a display (no DISPLAY or
+// WAYLAND_DISPLAY, or only SDL's invisible drivers found) the program says so in one line and
+// ends with status 2 before anything else. While in the background, once the script (if any) is
+// done, nothing is drawn: the program sleeps until a window event comes.
 //
 // End: headless, when the script ends or after --frames N (with neither: one frame); in a window,
 // when it is closed or after --frames N (the script, if any, runs first). Then the screenshot, if
 // asked, is the last frame drawn again into the back buffer and read back (so it works after a
-// swap too), saved as RGB.
+// swap too), saved as RGB. A closed window ends the process at once after flushing the store and
+// the output, without tearing the engine down.
 //
 // Ownership: the program owns the GL context and the renderer; the engine's singletons hold the
 // rest. The application object is the game's and is never deleted.
@@ -52,7 +61,8 @@ public:
     DesktopApp& operator=(const DesktopApp&) = delete;
 
     // Runs the program to its end; returns the exit status (0 done, 1 an expectation failed,
-    // 2 a script that cannot be read or run, or a screenshot that cannot be written, 3 no GL).
+    // 2 no display for a window, a script that cannot be read or run, or a screenshot that
+    // cannot be written, 3 no GL).
     int run();
 
     // --- ScriptTarget ---
@@ -79,12 +89,19 @@ private:
     void pumpWindowEvents();
     void pace();
     void draw(engine::Scene* scene);
+    // Fits the picture to the window's current size (see WindowFit) for drawing and the mouse.
+    void refit();
+    // Sleeps until a window event comes (or a short while passes), then takes the events.
+    void waitInBackground();
+    // After the window is closed: flushes the store and the output and ends the process.
+    [[noreturn]] void endAtOnce(int status);
     void shutdown();
 
     DesktopOptions options_;
     Trace trace_;
     std::unique_ptr<engine::GLContext> context_;
     std::unique_ptr<engine::Renderer> renderer_;
+    WindowFit fit_{0, 0, 0.f};
     bool booted_ = false;
     bool launched_ = false;
     bool quit_ = false;

@@ -8,6 +8,7 @@
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramState.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
 namespace {
@@ -54,6 +55,15 @@ SpriteWithHue* SpriteWithHue::createWithSpriteFrame(engine::SpriteFrame* frame) 
     if (!frame) return nullptr;
     auto* s = new (std::nothrow) SpriteWithHue();
     return adopt(s, s && s->initWithSpriteFrame(frame));
+}
+
+SpriteWithHue* SpriteWithHue::createWithSpriteFrameName(const std::string& name) {
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
+    if (!frame) {
+        ENGINE_LOGE(kTag, "Invalid spriteFrameName: %s", name.c_str());
+        return nullptr;
+    }
+    return createWithSpriteFrame(frame);
 }
 
 // --- initialisation: every path ends in the three-argument form ---

@@ -35,6 +35,9 @@ public:
                                             bool rotated = false);
     // Null when the frame is null.
     static SpriteWithHue* createWithSpriteFrame(engine::SpriteFrame* frame);
+    // The frame held under that name in the sprite-frame cache; null, with the log line
+    // "Invalid spriteFrameName: NAME", when the cache has none.
+    static SpriteWithHue* createWithSpriteFrameName(const std::string& name);
 
     // Any real value; stores it and rebuilds the colour matrix (u_alpha stays as it is).
     void setHue(float radians);

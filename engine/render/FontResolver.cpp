@@ -42,7 +42,11 @@ bool isFile(const std::string& path) {
 
 const std::map<std::string, std::vector<std::string>>& lookAlikes() {
     static const std::map<std::string, std::vector<std::string>> table = {
-        {"arial", {"liberationsans", "arimo"}},
+        // The game's own names: Arial for the level map's boards, hpunk_0 (a bold display face)
+        // for the character names. DejaVu is what the build installs, so it is their chosen
+        // stand-in, not a fallback worth a warning.
+        {"arial", {"liberationsans", "arimo", "dejavusans"}},
+        {"hpunk0", {"dejavusansbold", "dejavusans"}},
         {"helvetica", {"liberationsans", "arimo"}},
         {"helveticaneue", {"liberationsans", "arimo"}},
         {"timesnewroman", {"liberationserif", "tinos", "dejavuserif"}},

@@ -16,9 +16,10 @@ namespace engine {
 //   3. a font file in the font directories whose file name matches the name, compared without
 //      case, spaces, dashes and underscores ("Marker Felt" finds MarkerFelt.ttf; a "-Regular"
 //      or "-Book" suffix is allowed);
-//   4. a free look-alike for a few common names, found as in 3 (Arial and Helvetica -> Liberation
-//      Sans, Arimo; Times -> Liberation Serif, Tinos, DejaVu Serif; Courier -> Liberation Mono,
-//      Cousine, DejaVu Sans Mono);
+//   4. a free look-alike for a few common names, found as in 3 (Arial -> Liberation Sans, Arimo,
+//      DejaVu Sans; Helvetica -> Liberation Sans, Arimo; Times -> Liberation Serif, Tinos, DejaVu
+//      Serif; Courier -> Liberation Mono, Cousine, DejaVu Sans Mono; the game's hpunk_0 -> DejaVu
+//      Sans Bold, DejaVu Sans);
 //   5. the fallback, DejaVu Sans (FALLBACK_FONT; Debian's fonts-dejavu-core), then any font in
 //      the font directories.
 // Falling back logs one line per name. The answer for a name is cached.

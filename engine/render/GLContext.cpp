@@ -321,7 +321,14 @@ void GLContext::makeCurrent() {
 }
 
 void GLContext::swapBuffers() {
-    if (impl_->window && mode_ == GLContextMode::Window) SDL_GL_SwapWindow(impl_->window);
+    if (impl_->window && mode_ == GLContextMode::Window) {
+        SDL_GL_SwapWindow(impl_->window);
+        return;
+    }
+    // Nothing shows an offscreen frame, so nothing would ever wait for it: without this the
+    // driver queues frame after frame (memory grows without bound, and a frame's time would not
+    // include its drawing). Finishing does for it what a swap does for a window.
+    if (hasGL()) glFinish();
 }
 
 }  // namespace engine

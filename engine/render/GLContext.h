@@ -66,7 +66,8 @@ public:
     SDL_Window* getWindow() const;
 
     void makeCurrent();
-    // Shows the finished frame (a no-op without a window).
+    // Shows the finished frame in a window; offscreen, waits until the frame is drawn (nothing
+    // else would, and the driver would queue frame after frame).
     void swapBuffers();
 
 private:

@@ -137,7 +137,11 @@ void UserDefault::ensureLoaded() {
     values_.clear();
     std::string dir = directory_.empty() ? FileUtils::getInstance().getWritablePath() : directory_;
     if (!dir.empty() && dir.back() != '/') dir.push_back('/');
-    path_ = dir + kFileName;
+    // Held absolute: the file is checked, read and written by this one path, and a relative one
+    // would be looked up through the resource search paths when read.
+    std::error_code ignored;
+    const std::filesystem::path absolute = std::filesystem::absolute(dir + kFileName, ignored);
+    path_ = absolute.empty() ? dir + kFileName : absolute.string();
     loadFrom(path_);
 }
 

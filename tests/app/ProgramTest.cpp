@@ -172,4 +172,49 @@ TEST(ProgramTest, ShotsAndTheScreenshotArePicturesOfTheWindowButNotTracedAsTheGa
     }
 }
 
+TEST(ProgramTest, AStoreKeptInARelativeDataFolderIsReadBackByTheNextRun) {
+    testsupport::ScratchDir dir;
+    testsupport::ProgramPlace inScratch;
+    inScratch.workingDir = dir.path();
+    const std::vector<std::string> args{"--headless", "--trace", "--data", "runs/d/", "--script", "-"};
+    ProgramRun first = runProgram(dir, args, "store-int KeptAcrossRuns 7\nframes 1\n", inScratch);
+    SKIP_WITHOUT_GL(first);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_TRUE(dir.exists("runs/d/UserDefault.plist"));
+
+    // The second start reads the file and writes it again: an unread store would lose the key.
+    ProgramRun second = runProgram(dir, args, "frames 1\n", inScratch);
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.err.find("unreadable"), std::string::npos) << second.err;
+    EXPECT_FALSE(dir.exists("runs/d/UserDefault.plist.corrupt"));
+    EXPECT_NE(dir.read("runs/d/UserDefault.plist").find("<key>KeptAcrossRuns</key>"), std::string::npos)
+        << dir.read("runs/d/UserDefault.plist");
+}
+
+TEST(ProgramTest, MemoryHoldsSteadyThroughALongHeadlessStayOnTheLevelMap) {
+    testsupport::ScratchDir dir;
+    const std::string toLevelMap = "frames 1\ntap 398 236\nwait 3.6\ntap 349 589\nwait 1.05\n"
+                                   "tap 130 354\ntap 130 354\nwait 1.6\nexpect-scene LevelScreen\n";
+    ProgramRun brief = headless(dir, toLevelMap + "wait 2\n");
+    SKIP_WITHOUT_GL(brief);
+    ASSERT_EQ(brief.status, 0) << brief.err;
+    ProgramRun stay = headless(dir, toLevelMap + "wait 30\n");
+    ASSERT_EQ(stay.status, 0) << stay.err;
+    ASSERT_GT(brief.peakKilobytes, 0);
+    // Offscreen frames left queued in the driver grow the process by tens of megabytes a second.
+    EXPECT_LT(stay.peakKilobytes, brief.peakKilobytes + 64 * 1024)
+        << "peak " << brief.peakKilobytes << " kB after 2 s on the map, " << stay.peakKilobytes << " kB after 30 s";
+}
+
+TEST(ProgramTest, AWindowWithoutADisplaySaysSoInOneLineAndGivesStatusTwo) {
+    testsupport::ScratchDir dir;
+    testsupport::ProgramPlace noDisplay;
+    noDisplay.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    // A frame limit, so that a program that opens an invisible window instead still ends.
+    ProgramRun run = runProgram(dir, {"--frames", "30", "--data", dir.path() + "data"}, "", noDisplay);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_EQ(run.err, "lumetta: no display found to open a window on; --headless runs without one\n");
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -139,6 +140,30 @@ TEST_F(GameTest, EveryCreationFormEndsInTheHueSetUp) {
     EXPECT_NE(forms[4]->getSpriteFrame(), nullptr);
     EXPECT_EQ(SpriteWithHue::createWithSpriteFrame(nullptr), nullptr);
     EXPECT_EQ(game.log().count("Invalid texture for sprite"), 1u);
+}
+
+// A frame's name reaches the sprite through the frame cache; a name it lacks is logged and gives
+// no sprite. The cache holds the frame it was given, so the picture stays while the name does.
+TEST_F(GameTest, AHueSpriteMadeFromAFramesNameShowsThatFrame) {
+    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
+    engine::SpriteFrame* frame = engine::SpriteFrame::create("CS_home.png", engine::Rect(2, 4, 12, 18));
+    cache.addSpriteFrame(frame, "home_corner");
+
+    SpriteWithHue* sprite = SpriteWithHue::createWithSpriteFrameName("home_corner");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getSpriteFrame(), frame);
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(12, 18));
+    EXPECT_EQ(sprite->getGLProgramState()->getGLProgram()->getName(), "hue_program");
+    EXPECT_EQ(sprite->getHue(), 0.f);
+
+    for (const char* absent : {"home_Corner", "", "no_such_frame"}) {
+        game.log().clear();
+        EXPECT_EQ(SpriteWithHue::createWithSpriteFrameName(absent), nullptr) << absent;
+        EXPECT_EQ(game.log().count(std::string("Invalid spriteFrameName: ") + absent), 1u) << absent;
+    }
+    cache.removeSpriteFrameByName("home_corner");
+    EXPECT_EQ(SpriteWithHue::createWithSpriteFrameName("home_corner"), nullptr);
+    cache.removeSpriteFrames();
 }
 
 // Opacity rebuilds the matrix and u_alpha at each change of the displayed opacity (a cascading

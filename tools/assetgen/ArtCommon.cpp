@@ -248,6 +248,7 @@ void title(Canvas& c, const Item& item) {
     name.fill = pink;
     name.outline = white;
     name.outlineWidth = 9;
+    name.letterGap = 4;
     drawText(cr, "Lumetta", w / 2, vh * 0.33, name, w * 0.9);
     TextStyle inner = name;
     inner.outline = outline;

@@ -112,13 +112,14 @@ void splashPlay(Canvas& c, const Item&) {
     fillVertical(cr, 6, Rgb::hex("ffe27a"), h - 10, Rgb::hex("ff9f1c"), true);
     strokeWith(cr, white, 7, true);
     strokeWith(cr, outline, 3);
-    glyph(cr, "play", 52, h / 2 - 2, 56, white, outline);
+    // The arrow and the word side by side with a clear gap between them.
+    glyph(cr, "play", 46, h / 2 - 2, 48, white, outline);
     TextStyle st;
     st.font = "Comic Neue Bold 46";
     st.fill = white;
     st.outline = outline;
     st.outlineWidth = 4;
-    drawText(cr, "PLAY", w * 0.6, h / 2 - 2, st, w * 0.6);
+    drawText(cr, "PLAY", w * 0.63, h / 2 - 2, st, w * 0.48);
 }
 
 // ---- Main menu
@@ -309,22 +310,42 @@ void choiceCharacter(Canvas& c, const Item& item) {
     princessFigure(cr, princess(item.index), item.index, r, {});
 }
 
-void shine(Canvas& c, const Item& item) {
-    double vh = squeezeView(c, squeezeOf(item));
-    cairo_t* cr = c.cr();
-    const double w = c.width(), cx = w / 2, cy = vh / 2;
-    for (int i = 0; i < 16; ++i) {
-        double a = i * M_PI / 8;
+// Light over a scene: soft rays and a glow round (cx, cy), all of it fading to nothing before
+// the picture's edge, so that neither a ray's end nor the canvas shows as a line.
+void fadingLight(cairo_t* cr, double w, double vh, double cx, double cy, int rays, const Rgb& ray, const Rgb& glow) {
+    cairo_push_group(cr);
+    for (int i = 0; i < rays; ++i) {
+        double a = i * 2 * M_PI / rays;
         cairo_new_path(cr);
         cairo_move_to(cr, cx, cy);
         cairo_line_to(cr, cx + std::cos(a - 0.08) * w, cy + std::sin(a - 0.08) * vh);
         cairo_line_to(cr, cx + std::cos(a + 0.08) * w, cy + std::sin(a + 0.08) * vh);
         cairo_close_path(cr);
-        setColour(cr, Rgb{1, 1, 0.85, 0.22});
+        setColour(cr, ray);
         cairo_fill(cr);
     }
     pathEllipse(cr, cx, cy, w / 2, vh / 2);
-    fillRadial(cr, cx, cy, w / 2, Rgb{1, 1, 0.9, 0.5}, Rgb{1, 1, 0.9, 0.0});
+    fillRadial(cr, cx, cy, w / 2, glow, glow.alpha(0.0));
+    cairo_pop_group_to_source(cr);
+    // The mask: whole in the middle, gone at the ellipse that touches the picture's edges.
+    const double rx = std::min(cx, w - cx), ry = std::min(cy, vh - cy);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* fade = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 0.45, 0, 0, 0, 0.8);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    cairo_restore(cr);
+}
+
+void shine(Canvas& c, const Item& item) {
+    double vh = squeezeView(c, squeezeOf(item));
+    cairo_t* cr = c.cr();
+    const double w = c.width(), cx = w / 2, cy = vh / 2;
+    fadingLight(cr, w, vh, cx, cy, 16, Rgb{1, 1, 0.85, 0.22}, Rgb{1, 1, 0.9, 0.5});
     for (int i = 0; i < 9; ++i)
         sparkle(cr, cx + std::cos(i * 0.7) * w * 0.38, cy + std::sin(i * 1.3) * vh * 0.35, 8 + (i % 3) * 3, white);
 }
@@ -451,17 +472,12 @@ void mapTreeRow(Canvas& c, const Item& item) {
 }
 
 void mapShine(Canvas& c, const Item& item) {
-    // A rainbow over the castle.
+    // Warm light round the castle: pale and soft, so the trees under it keep their colours.
     double vh = squeezeView(c, squeezeOf(item));
     cairo_t* cr = c.cr();
     const double w = c.width();
-    const Rgb bands[6] = {Rgb::hex("ff6b6b"), Rgb::hex("ffa94d"), Rgb::hex("ffe066"), Rgb::hex("8ce99a"), Rgb::hex("74c0fc"), Rgb::hex("b197fc")};
-    for (int i = 0; i < 6; ++i) {
-        cairo_new_path(cr);
-        cairo_arc(cr, w / 2, vh, w * 0.42 - i * 14, M_PI, 2 * M_PI);
-        strokeWith(cr, bands[i].alpha(0.55), 14);
-    }
-    for (int i = 0; i < 8; ++i) sparkle(cr, w * (0.1 + 0.11 * i), vh * (0.3 + 0.25 * (i % 2)), 8, white);
+    fadingLight(cr, w, vh, w / 2, vh / 2, 12, Rgb{1, 0.98, 0.88, 0.16}, Rgb{1, 0.97, 0.85, 0.42});
+    for (int i = 0; i < 8; ++i) sparkle(cr, w * (0.14 + 0.103 * i), vh * (0.3 + 0.3 * (i % 2)), 8, white);
 }
 
 void activityIcon(Canvas& c, const Item& item) {

@@ -112,6 +112,12 @@ void showerHead(cairo_t* cr, double hx, double hy, double r, double handX, doubl
 }
 
 void shower(cairo_t* cr, double w, double h) {
+    // The scene holds this picture at 70 % of its width, with the shadow a little left of that:
+    // the drawing, a little smaller, is centred there instead of in the middle.
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.63, h / 2);
+    cairo_scale(cr, 0.8, 0.8);
+    cairo_translate(cr, -w * 0.5, -h / 2);
     // A hose curling from the handle.
     cairo_new_path(cr);
     cairo_move_to(cr, w * 0.78, h * 0.82);
@@ -127,6 +133,7 @@ void shower(cairo_t* cr, double w, double h) {
         cairo_curve_to(cr, x - 4, y + 14, x - 5, y + 8, x, y);
         fillOutline(cr, sky, skyDark, 1.5);
     }
+    cairo_restore(cr);
 }
 
 void hairOil(cairo_t* cr, double w, double h) {

@@ -276,9 +276,12 @@ void softShadow(Canvas& canvas, const std::function<void(cairo_t*)>& shape, cons
     cairo_restore(cr);
 }
 
-void drawText(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& st, double maxWidth) {
+namespace {
+
+// A layout of the text in the style's font, with hinting and subpixel metrics off: the same text
+// then lays out identically at any offset.
+PangoLayout* textLayout(cairo_t* cr, const std::string& text, const PangoFontDescription* desc) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    // Hinting and subpixel metrics off: the same text then lays out identically at any offset.
     PangoContext* ctx = pango_layout_get_context(layout);
     cairo_font_options_t* fo = cairo_font_options_create();
     cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
@@ -287,19 +290,53 @@ void drawText(cairo_t* cr, const std::string& text, double cx, double cy, const 
     pango_cairo_context_set_font_options(ctx, fo);
     cairo_font_options_destroy(fo);
     pango_layout_context_changed(layout);
-    PangoFontDescription* desc = pango_font_description_from_string(st.font.c_str());
     pango_layout_set_font_description(layout, desc);
     pango_layout_set_text(layout, text.c_str(), -1);
     pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+    return layout;
+}
+
+}  // namespace
+
+void drawText(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& st, double maxWidth) {
+    PangoFontDescription* desc = pango_font_description_from_string(st.font.c_str());
+    PangoLayout* layout = textLayout(cr, text, desc);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
+    // Evenly set letters: each letter's own layout (one baseline for all), placed by its ink.
+    std::vector<PangoLayout*> letters;
+    std::vector<PangoRectangle> letterInk;
+    double width = logical.width;
+    if (st.letterGap >= 0 && text.size() > 1) {
+        width = 0;
+        for (char letter : text) {
+            letters.push_back(textLayout(cr, std::string(1, letter), desc));
+            PangoRectangle li, ll;
+            pango_layout_get_pixel_extents(letters.back(), &li, &ll);
+            letterInk.push_back(li);
+            width += li.width;
+        }
+        width += st.letterGap * static_cast<double>(text.size() - 1);
+    }
     double scale = 1.0;
-    if (maxWidth > 0 && logical.width > maxWidth) scale = maxWidth / logical.width;
+    if (maxWidth > 0 && width > maxWidth) scale = maxWidth / width;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, scale, scale);
-    cairo_translate(cr, -logical.width / 2.0 - logical.x, -(ink.y + ink.height / 2.0));
-    pango_cairo_layout_path(cr, layout);
+    if (letters.empty()) {
+        cairo_translate(cr, -logical.width / 2.0 - logical.x, -(ink.y + ink.height / 2.0));
+        pango_cairo_layout_path(cr, layout);
+    } else {
+        double x = -width / 2.0;
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, x - letterInk[i].x, -(ink.y + ink.height / 2.0));
+            pango_cairo_layout_path(cr, letters[i]);
+            cairo_restore(cr);
+            x += letterInk[i].width + st.letterGap;
+            g_object_unref(letters[i]);
+        }
+    }
     if (st.outlineWidth > 0 && st.outline.a > 0) {
         setColour(cr, st.outline);
         cairo_set_line_width(cr, st.outlineWidth * 2 / scale);

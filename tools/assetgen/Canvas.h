@@ -79,6 +79,10 @@ struct TextStyle {
     Rgb fill{1, 1, 1, 1};
     Rgb outline{0, 0, 0, 0};
     double outlineWidth = 0;
+    // When 0 or more: the letters (single bytes, for Latin words) are set this many units apart,
+    // ink to ink, instead of by the font's own advances, which leave a heavy outline merging
+    // some pairs and others far apart.
+    double letterGap = -1;
 };
 void drawText(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& style,
               double maxWidth = 0);

@@ -84,6 +84,17 @@ TEST_F(FontTest, NamesResolveToFilesAndUnknownOnesFallBackToDejaVuWithOneLine) {
     EXPECT_EQ(resolver.resolve("Times New Roman"), kDejaVu);  // no look-alike in that folder
 }
 
+// The names the game's screens ask for find their stand-ins quietly at every launch.
+TEST_F(FontTest, TheGamesOwnFontNamesResolveWithoutAWarning) {
+    FontResolver& resolver = FontResolver::getInstance();
+    LogCapture capture;
+    for (const char* name : {"hpunk_0", "Arial"}) {
+        const std::string path = resolver.resolve(name);
+        EXPECT_TRUE(std::filesystem::exists(path)) << name << " -> " << path;
+    }
+    EXPECT_TRUE(capture.lines().empty()) << capture.lines().front().text;
+}
+
 TEST_F(FontTest, MeasureFollowsTextLinesAndSize) {
     TextRasterizer& text = TextRasterizer::getInstance();
     Size hello = text.measure("Hello", "DejaVu Sans", 20);
