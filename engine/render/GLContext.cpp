@@ -1,6 +1,7 @@
 #include "engine/render/GLContext.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <SDL2/SDL.h>
 
@@ -131,6 +132,20 @@ GLContext::~GLContext() {
     if (g_current == this) g_current = nullptr;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build's leak check runs at exit, after the GL driver's modules were unloaded:
+// what they still held (reachable from their own globals while loaded) would then be reported,
+// from code no longer mapped, so no suppression could name it. Every module loaded once a
+// context exists is kept loaded to the end instead.
+static int keepLoaded(dl_phdr_info* info, size_t, void*) {
+    if (info->dlpi_name && *info->dlpi_name) ::dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+static void keepDriverModulesLoaded() { ::dl_iterate_phdr(keepLoaded, nullptr); }
+#else
+static void keepDriverModulesLoaded() {}
+#endif
+
 std::unique_ptr<GLContext> GLContext::create(GLContextMode mode, int width, int height,
                                              const GLContextAttributes& attributes,
                                              const std::string& title) {
@@ -147,6 +162,7 @@ std::unique_ptr<GLContext> GLContext::create(GLContextMode mode, int width, int 
     context->height_ = height;
     if (mode != GLContextMode::None) {
         if (!context->open(width, height, title)) return nullptr;
+        keepDriverModulesLoaded();
         ++g_generation;
         ENGINE_LOGI("GLContext", "GL %s on %s through %s, %d x %d", glString(GL_VERSION),
                     glString(GL_RENDERER), context->backend_.c_str(), context->getDrawableWidth(),
