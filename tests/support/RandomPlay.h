@@ -35,6 +35,11 @@ inline const std::vector<PlayStep>& playSteps() {
         {"tool panel: a page on", "tap 718 75\nwait 0.4\n"},
         {"tool panel: a tool", "tap 384 75\nwait 0.4\n"},
         {"across the hair", "drag 230 640 360 790 0.5\n"},
+        {"make-up: a tool and its first choice", "tap 528 54\ntap 670 802\n"},
+        {"make-up: the tool page on", "tap 718 67\nwait 0.45\n"},
+        {"make-up: next", "tap 555 980\nwait 1.1\n"},
+        {"dress-up: a category and its first choice", "tap 59 612\ntap 697 703\nwait 1.05\n"},
+        {"dress-up: the category page on", "tap 59 225\n"},
     };
     return steps;
 }
