@@ -176,7 +176,8 @@ Trace lines: frame N (only with --trace-frames) | scene NAME | transition SECOND
   effect play ID FILE loop=0|1 | effect stop ID | effect stopall | effect pauseall |
   effect resumeall | effect volume V | music play FILE loop=0|1 | music stop | music pause |
   music resume | music volume V | host CLASS METHOD SIGNATURE [ARG] [missing] |
-  store set KEY TYPE VALUE | store flush | log PRIORITY TAG TEXT | file write PATH ok|failed
+  store set KEY TYPE VALUE | store flush | log PRIORITY TAG TEXT | file write PATH ok|failed |
+  nodes live N (the last line: nodes still alive once the scene is gone; 0 when none leaked)
 
 Exit status: 0 done; 1 an expect-scene failed; 2 a bad option, an unreadable script, a script
 error (the message names the line) or no display for a window; 3 no GL context could be made.

@@ -28,6 +28,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
@@ -408,10 +409,12 @@ std::string DesktopApp::runningSceneName() const {
 
 void DesktopApp::shutdown() {
     if (!booted_ && !context_ && !trace_.isAttached()) return;
+    const bool tracing = trace_.isAttached();
     trace_.detach();
     engine::setMessageBoxPresenter(nullptr);
     director().reset();
     engine::AutoreleasePool::current().drain();
+    if (tracing) trace_.write(Trace::liveNodesLine(engine::Node::getLiveNodeCount()));
     renderer_.reset();
     engine::AudioEngine::getInstance().setBackend(nullptr);
     context_.reset();

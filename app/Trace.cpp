@@ -37,6 +37,8 @@ std::string Trace::fileWriteLine(const std::string& path, bool ok) {
     return "file write " + path + (ok ? " ok" : " failed");
 }
 
+std::string Trace::liveNodesLine(long count) { return "nodes live " + std::to_string(count); }
+
 bool Trace::isPicturePath(const std::string& path) {
     const std::size_t dot = path.rfind('.');
     if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;

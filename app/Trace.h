@@ -52,6 +52,8 @@ public:
     static std::string transitionLine(float seconds, const std::string& layerClass);
     static std::string logLine(const engine::LogLine& line);
     static std::string fileWriteLine(const std::string& path, bool ok);
+    // "nodes live N": the program's last line, written once the director has let go of the scene.
+    static std::string liveNodesLine(long count);
     // Whether a written file is a picture the trace reports.
     static bool isPicturePath(const std::string& path);
 

@@ -1,6 +1,7 @@
 #include "engine/render/GLContext.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <SDL2/SDL.h>
 
@@ -122,14 +123,30 @@ struct GLContext::Impl {
     }
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build's leak check runs at exit, after the GL driver's modules were unloaded:
+// what they still held (reachable from their own globals while loaded) would then be reported,
+// from code no longer mapped, so no suppression could name it. Every module loaded while a
+// context exists is kept loaded to the end instead.
+static int keepLoaded(dl_phdr_info* info, size_t, void*) {
+    if (info->dlpi_name && *info->dlpi_name) ::dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+static void keepDriverModulesLoaded() { ::dl_iterate_phdr(keepLoaded, nullptr); }
+#else
+static void keepDriverModulesLoaded() {}
+#endif
+
 GLContext::GLContext(GLContextMode mode, const GLContextAttributes& attributes)
     : mode_(mode), attributes_(attributes), impl_(new Impl()) {}
 
 GLContext::~GLContext() {
+    keepDriverModulesLoaded();  // and those the driver loaded while it drew
     impl_->closeSdl();
     impl_->closeEgl();
     if (g_current == this) g_current = nullptr;
 }
+
 
 std::unique_ptr<GLContext> GLContext::create(GLContextMode mode, int width, int height,
                                              const GLContextAttributes& attributes,
@@ -147,6 +164,7 @@ std::unique_ptr<GLContext> GLContext::create(GLContextMode mode, int width, int 
     context->height_ = height;
     if (mode != GLContextMode::None) {
         if (!context->open(width, height, title)) return nullptr;
+        keepDriverModulesLoaded();
         ++g_generation;
         ENGINE_LOGI("GLContext", "GL %s on %s through %s, %d x %d", glString(GL_VERSION),
                     glString(GL_RENDERER), context->backend_.c_str(), context->getDrawableWidth(),

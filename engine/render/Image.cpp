@@ -4,7 +4,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
@@ -52,6 +54,79 @@ int sinkClose(SDL_RWops* rw) {
 
 uint8_t premultiplied(uint8_t c, uint8_t a) { return static_cast<uint8_t>((c * a + 127) / 255); }
 
+uint32_t bigEndian(const uint8_t* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+    return v;
+}
+
+enum class Format { Unknown, Png, Jpeg };
+
+// The format a picture's first bytes say, and the size its header states, read before any
+// decoder is given the bytes: the decoders allocate for the stated size first.
+struct Stated {
+    Format format = Format::Unknown;
+    uint32_t width = 0, height = 0;
+    bool sized = false;  // the header was found and read
+};
+
+Stated statedSize(const uint8_t* b, std::size_t n) {
+    Stated s;
+    static const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (n >= 8 && std::memcmp(b, kPngSignature, 8) == 0) {
+        s.format = Format::Png;
+        // The IHDR chunk comes first: length, type, width, height.
+        if (n >= 24 && std::memcmp(b + 12, "IHDR", 4) == 0) {
+            s.width = bigEndian(b + 16, 4);
+            s.height = bigEndian(b + 20, 4);
+            s.sized = true;
+        }
+        return s;
+    }
+    if (n >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) {
+        s.format = Format::Jpeg;
+        // Walk the marker segments up to the frame header (SOF0..SOF15 but DHT, JPG and DAC).
+        std::size_t at = 2;
+        while (at + 4 <= n && b[at] == 0xFF) {
+            const uint8_t marker = b[at + 1];
+            if (marker == 0xFF) {  // fill byte
+                ++at;
+                continue;
+            }
+            if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+                at += 2;
+                continue;
+            }
+            if (marker == 0xDA || marker == 0xD9) break;  // scan data or the end before any frame
+            const std::size_t length = bigEndian(b + at + 2, 2);
+            const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            if (frame) {
+                if (at + 9 > n) break;
+                s.height = bigEndian(b + at + 5, 2);
+                s.width = bigEndian(b + at + 7, 2);
+                s.sized = true;
+                break;
+            }
+            if (length < 2) break;
+            at += 2 + length;
+        }
+    }
+    return s;
+}
+
+// Why a picture whose header says this cannot be taken; "" when it can be decoded.
+std::string refusal(const Stated& s) {
+    if (s.format == Format::Unknown) return "cannot decode: not a PNG or JPEG picture";
+    if (!s.sized) return "cannot decode: no picture header";
+    if (s.width == 0 || s.height == 0) return "the picture has no pixels";
+    if (s.width > static_cast<uint32_t>(Image::kMaxSide) || s.height > static_cast<uint32_t>(Image::kMaxSide) ||
+        static_cast<uint64_t>(s.width) * s.height > static_cast<uint64_t>(Image::kMaxPixels))
+        return "the picture states " + std::to_string(s.width) + " x " + std::to_string(s.height) +
+               " pixels, beyond the limit of " + std::to_string(Image::kMaxSide) + " a side and " +
+               std::to_string(Image::kMaxPixels) + " in all";
+    return "";
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Color4B fill, bool premultipliedPixels)
@@ -83,22 +158,28 @@ bool Image::initWithImageFile(const std::string& path, std::string* error) {
 }
 
 bool Image::initWithImageData(const void* bytes, std::size_t length, std::string* error) {
-    if (!bytes || length == 0) {
-        if (error) *error = "no picture data";
+    auto fail = [error](const std::string& why) {
+        if (error) *error = why;
         return false;
-    }
+    };
+    if (!bytes || length == 0) return fail("no picture data");
+    if (length > static_cast<std::size_t>(INT32_MAX)) return fail("the file is too large");
+    const Stated stated = statedSize(static_cast<const uint8_t*>(bytes), length);
+    if (const std::string why = refusal(stated); !why.empty()) return fail(why);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(length));
-    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!decoded) {
-        if (error) *error = std::string("cannot decode: ") + IMG_GetError();
-        return false;
+    if (!rw) return fail(std::string("cannot decode: ") + SDL_GetError());
+    // Only the decoder of the format the header names: SDL_image's guess by content would hand
+    // any other format's header to its decoder, unchecked.
+    SDL_Surface* decoded = stated.format == Format::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    if (!decoded) return fail(std::string("cannot decode: ") + IMG_GetError());
+    if (decoded->w <= 0 || decoded->h <= 0) {
+        SDL_FreeSurface(decoded);
+        return fail("the picture has no pixels");
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
-    if (!rgba) {
-        if (error) *error = std::string("cannot convert: ") + SDL_GetError();
-        return false;
-    }
+    if (!rgba) return fail(std::string("cannot convert: ") + SDL_GetError());
     width_ = rgba->w;
     height_ = rgba->h;
     premultiplied_ = false;
@@ -161,6 +242,7 @@ void Image::unpremultiplyAlpha() {
 }
 
 void Image::flipVertically() {
+    if (isEmpty()) return;
     std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
     std::vector<uint8_t> row(rowBytes);
     for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {

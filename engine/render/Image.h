@@ -20,13 +20,21 @@ namespace engine {
 // caller, who knows what the picture was for, writes the one line naming the file.
 class Image {
 public:
+    // The largest picture decoded: a side of kMaxSide pixels, kMaxPixels in all (64 MB of
+    // pixels). The game's largest picture is 1024 x 768; a header stating more is refused before
+    // any decoder allocates for it.
+    static constexpr int kMaxSide = 8192;
+    static constexpr long kMaxPixels = 4096L * 4096L;
+
     Image() = default;
     // A picture of the given size filled with one colour.
     Image(int width, int height, Color4B fill = Color4B(0, 0, 0, 0), bool premultiplied = false);
 
-    // Decodes a PNG or JPEG file (any format SDL2_image reads). The path is used as given.
+    // Decodes a PNG or JPEG file, told apart by its first bytes (never by its name); any other
+    // format, a header stating no pixels or more than the limits above, and a picture that
+    // decodes to no pixels are refused with the reason. The path is used as given.
     bool initWithImageFile(const std::string& path, std::string* error = nullptr);
-    // Decodes an encoded picture held in memory.
+    // Decodes an encoded picture held in memory, as above.
     bool initWithImageData(const void* bytes, std::size_t length, std::string* error = nullptr);
     // Takes raw RGBA pixels, top row first; false (and the image untouched) when the size and
     // the pixel count disagree.

@@ -285,6 +285,11 @@ bool ParticleSystem::initWithFile(const std::string& file) {
         return true;
     }
     s.config = readConfig(root);
+    if (s.config.maxParticles > kMaxParticles) {
+        ENGINE_LOGW(kTag, "particle file %s asks for %d particles; taking at most %d", file.c_str(), s.config.maxParticles,
+                    kMaxParticles);
+        s.config.maxParticles = kMaxParticles;
+    }
     s.blend = s.config.blend;
     s.loaded = true;
     s.active = true;

@@ -66,13 +66,19 @@ namespace engine {
 // acceleration, in radius mode start radius, end radius and turn rate. Colours are clamped to
 // 0..1 and sizes to at least 0 when drawn.
 //
-// A missing or broken file logs one line naming it and gives a system that emits nothing.
+// A missing or broken file logs one line naming it and gives a system that emits nothing. A file
+// asking for more than kMaxParticles at once gets kMaxParticles (and its rate follows), with one
+// line naming it: a count without bound would allocate gigabytes and emit millions in a frame.
 //
 // Ownership: create() returns an autoreleased node; the parent it is added to keeps it alive.
 // The system retains its texture.
 class ParticleSystem : public Node {
 public:
     enum class Mode { Gravity = 0, Radius = 1 };
+
+    // The most particles a system holds, whatever its file asks (the game's files ask for 400 at
+    // most).
+    static constexpr int kMaxParticles = 10000;
 
     // One live particle, as the system keeps it (read-only view for tests and tools).
     struct Particle {

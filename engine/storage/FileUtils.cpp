@@ -53,30 +53,42 @@ FileUtils::WriteObserver& writeObserver() {
     return observer;
 }
 
+// The temporary file gets a fresh name made exclusively (mkstemp opens with O_CREAT | O_EXCL,
+// which never follows a link), so nothing planted in the folder is written through, and two
+// writers of one file never share, truncate or rename each other's temporary.
 bool writeThroughTemporary(const std::string& path, const std::string& data) {
-    std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        ENGINE_LOGE("FileUtils", "cannot write %s: %s", temp.c_str(), std::strerror(errno));
+        ENGINE_LOGE("FileUtils", "cannot write %s: no temporary file beside it (%s)", path.c_str(), std::strerror(errno));
         return false;
     }
+    auto fail = [&]() {
+        ENGINE_LOGE("FileUtils", "cannot write %s: %s", path.c_str(), std::strerror(errno));
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    };
+    // mkstemp makes the file private; the store and pictures are the user's ordinary files.
+    if (::fchmod(fd, 0644) != 0) return fail();
     const char* p = data.data();
     std::size_t left = data.size();
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ENGINE_LOGE("FileUtils", "cannot write %s: %s", temp.c_str(), std::strerror(errno));
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
+            return fail();
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    bool ok = ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
+    if (::fsync(fd) != 0) return fail();
+    if (::close(fd) != 0) {
+        ENGINE_LOGE("FileUtils", "cannot write %s: %s", path.c_str(), std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (std::rename(temp.c_str(), path.c_str()) == 0) return true;
     ENGINE_LOGE("FileUtils", "cannot replace %s: %s", path.c_str(), std::strerror(errno));
     ::unlink(temp.c_str());
     return false;

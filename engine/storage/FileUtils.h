@@ -38,7 +38,11 @@ public:
     void setWritablePath(const std::string& dir);
 
     // Writes through a temporary file in the same directory, flushes it to disk and renames it
-    // over `path`, so a crash leaves either the old or the new content, never a torn file.
+    // over `path`, so a crash leaves either the old or the new content, never a torn file. The
+    // temporary file is created exclusively under a fresh name ("PATH.tmp-" and six characters),
+    // never through a link planted in the folder, and two writers of one path (two instances on
+    // one data folder) each rename a whole file of their own. False, with one log line naming
+    // the path, when it cannot be written; no temporary file is left then.
     static bool writeFileAtomically(const std::string& path, const std::string& data);
 
     // Told of every writeFileAtomically, after it finished, with the path and whether the file was

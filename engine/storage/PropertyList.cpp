@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "engine/base/Log.h"
@@ -39,6 +40,9 @@ bool xmlNestingWithin(const std::string& xml, int limit) {
 
 struct Converter {
     bool tooDeep = false;
+    bool nulInString = false;
+
+    bool stopped() const { return tooDeep || nulInString; }
 
     Value convert(plist_t node, int depth) {
         if (depth > PropertyList::kMaxDepth) {
@@ -61,10 +65,21 @@ struct Converter {
                 plist_get_real_val(node, &d);
                 return Value::real(d);
             }
-            case PLIST_STRING:
+            case PLIST_STRING: {
+                // Read with its length: the library's copying getter asserts when a string holds
+                // a NUL byte, and such a string is no text the game wrote.
+                uint64_t length = 0;
+                const char* s = plist_get_string_ptr(node, &length);
+                if (!s) return Value::string("");
+                if (std::memchr(s, 0, static_cast<std::size_t>(length))) {
+                    nulInString = true;
+                    return Value();
+                }
+                return Value::string(std::string(s, static_cast<std::size_t>(length)));
+            }
             case PLIST_KEY: {
                 char* s = nullptr;
-                plist_get_string_val(node, &s);
+                plist_get_key_val(node, &s);
                 Value v = Value::string(s ? s : "");
                 std::free(s);
                 return v;
@@ -91,7 +106,7 @@ struct Converter {
                 uint32_t count = plist_array_get_size(node);
                 std::vector<Value> items;
                 items.reserve(count);
-                for (uint32_t i = 0; i < count && !tooDeep; ++i)
+                for (uint32_t i = 0; i < count && !stopped(); ++i)
                     items.push_back(convert(plist_array_get_item(node, i), depth + 1));
                 return Value::array(std::move(items));
             }
@@ -100,7 +115,7 @@ struct Converter {
                 entries.reserve(plist_dict_get_size(node));
                 plist_dict_iter iter = nullptr;
                 plist_dict_new_iter(node, &iter);
-                while (iter && !tooDeep) {
+                while (iter && !stopped()) {
                     char* key = nullptr;
                     plist_t item = nullptr;
                     plist_dict_next_item(node, iter, &key, &item);
@@ -117,10 +132,44 @@ struct Converter {
     }
 };
 
+// Length of the well-formed UTF-8 sequence at `at` that is also an XML character (no surrogate,
+// nothing beyond U+10FFFF, not U+FFFE or U+FFFF), or 0 when the byte there starts none.
+std::size_t xmlCharacterAt(const std::string& text, std::size_t at) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return 1;
+    std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (length == 0 || at + length > text.size()) return 0;
+    uint32_t code = lead & (0xFF >> (length + 1));
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(at + i) & 0x3F);
+    }
+    const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF)
+        return 0;
+    return length;
+}
+
 void escapeInto(std::string& out, const std::string& text) {
-    for (char ch : text) {
-        unsigned char c = static_cast<unsigned char>(ch);
+    for (std::size_t i = 0; i < text.size();) {
+        const char ch = text[i];
+        const unsigned char c = static_cast<unsigned char>(ch);
         if (c == 0) break;
+        if (c >= 0x80) {
+            // Valid text is kept byte for byte; a byte that starts no character (cut-off or
+            // foreign text) becomes U+FFFD, since XML readers refuse a file that is not UTF-8.
+            const std::size_t length = xmlCharacterAt(text, i);
+            if (length == 0) {
+                out += "\xEF\xBF\xBD";
+                ++i;
+            } else {
+                out.append(text, i, length);
+                i += length;
+            }
+            continue;
+        }
+        ++i;
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
@@ -228,6 +277,9 @@ Value PropertyList::parse(const std::string& bytes, std::string* error) {
     if (bytes.size() > std::numeric_limits<uint32_t>::max()) return fail("the file is too large");
     const auto length = static_cast<uint32_t>(bytes.size());
     const bool binary = plist_is_binary(bytes.data(), length) != 0;
+    // XML text never holds a NUL byte; the reader library would cut a key short at one, or
+    // assert on a string holding one.
+    if (!binary && bytes.find('\0') != std::string::npos) return fail("a NUL byte inside the text");
     if (!binary && !xmlNestingWithin(bytes, kMaxDepth)) return fail("containers are nested too deeply");
     plist_t root = nullptr;
     if (binary) plist_from_bin(bytes.data(), length, &root);
@@ -237,6 +289,7 @@ Value PropertyList::parse(const std::string& bytes, std::string* error) {
     Value tree = converter.convert(root, 0);
     plist_free(root);
     if (converter.tooDeep) return fail("containers are nested too deeply");
+    if (converter.nulInString) return fail("a string holds a NUL byte");
     if (error) error->clear();
     return tree;
 }

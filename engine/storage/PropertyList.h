@@ -15,7 +15,8 @@ namespace engine {
 // format's own epoch), uid -> Int.
 //
 // A tree nested deeper than kMaxDepth containers is refused as broken: such a file is never ours,
-// and refusing it keeps both the reader library and the tree's teardown off deep recursion.
+// and refusing it keeps both the reader library and the tree's teardown off deep recursion. So is
+// XML text holding a NUL byte, and a string holding one: no text the game writes has one.
 class PropertyList {
 public:
     static constexpr int kMaxDepth = 512;
@@ -30,8 +31,10 @@ public:
 
     // The XML form of `root`, tab-indented like the usual tools write it, that `parse` reads back
     // to an equal tree. Text is escaped so that any UTF-8 text survives: markup characters and
-    // control characters other than tab and newline are written as character references. A NUL
-    // byte ends a string (the format's strings are C strings). Property lists have no null:
+    // control characters other than tab and newline are written as character references. Valid
+    // UTF-8 is kept byte for byte; each byte that starts no valid character (or a character XML
+    // cannot hold: a surrogate, U+FFFE, U+FFFF) is written as U+FFFD, so the file stays UTF-8 for
+    // any XML reader. A NUL byte ends a string (the format's strings are C strings). Property lists have no null:
     // a null inside a container is left out and a null root writes an empty dictionary.
     static std::string toXml(const Value& root);
 };

@@ -65,7 +65,7 @@ TEST(ProgramTest, StartUpIsTracedAndOnlyTraceLinesReachStandardOutput) {
     SKIP_WITHOUT_GL(run);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = run.lines();
-    const std::set<std::string> words{"frame", "scene", "transition", "effect", "music", "host", "store", "log", "file"};
+    const std::set<std::string> words{"frame", "scene", "transition", "effect", "music", "host", "store", "log", "file", "nodes"};
     for (const std::string& line : lines)
         EXPECT_TRUE(words.count(line.substr(0, line.find(' ')))) << "not a trace line: " << line;
 
@@ -116,7 +116,7 @@ TEST(ProgramTest, BackgroundAndForegroundFollowTheAppsLifeCycle) {
     EXPECT_EQ(events, (std::vector<std::string>{"store set isResumeOnLangChange bool false", "store flush",
                                                 "effect pauseall", "music pause",
                                                 "store set isResumeOnLangChange bool true", "store flush",
-                                                "effect resumeall", "music resume"}));
+                                                "effect resumeall", "music resume", "nodes live 0"}));
 }
 
 TEST(ProgramTest, AFailedExpectationNamesItsLineAndGivesStatusOne) {

@@ -86,6 +86,18 @@ TEST_F(LayoutTableTest, MissingTableGivesNoStrandsAndZeroPositions) {
     EXPECT_EQ(HairSalonViewConfig::PositionOfFrontHair(3), engine::Vec2());
 }
 
+TEST_F(LayoutTableTest, ATableWithANulByteInAStringIsBrokenWithOneLineAndGivesNoStrands) {
+    testsupport::ScratchDir dir;
+    dir.write("HairSalonConfig.plist", std::string("<plist version=\"1.0\"><dict><key>FrontHair</key><dict><key>PosX</key>"
+                                                   "<dict><key>0</key><string>1.0") +
+                                           '\0' + "</string></dict></dict></dict></plist>\n");
+    useTableIn(dir.path());
+    EXPECT_EQ(game.log().count("HairSalonConfig.plist"), 1u);
+    EXPECT_EQ(game.log().count("a NUL byte"), 1u);
+    EXPECT_EQ(HairSalonViewConfig::totalFrontHair(), 0);
+    EXPECT_EQ(HairSalonViewConfig::PositionOfFrontHair(0), engine::Vec2());
+}
+
 // The scene keeps room for 300 strands a layer: a longer layer is read as its first 300, with
 // one line naming the file.
 TEST_F(LayoutTableTest, MoreStrandsThanTheSceneHoldsAreCutAtThreeHundredWithOneLine) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "support/EngineHarness.h"
 #include "support/GLPixelTest.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 using lumetta::test::EngineTest;
@@ -37,6 +40,19 @@ void step(ParticleSystem* system, int frames) {
 }
 
 const uint32_t kMiddle = 0x80000000u;  // a draw of 0 x variance
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// `text` with the first `from` replaced by `to` (which must be there).
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
 
 }  // namespace
 
@@ -229,6 +245,7 @@ TEST(ParticleSystemTest, BadFilesLogOneLineNamingTheFileAndEmitNothing) {
     const Case cases[] = {
         {"no_such_file.plist", "cannot find or read particle file", false},
         {"broken.plist", "is broken", false},
+        {"nul_in_string.plist", "is broken (a NUL byte", false},
         {"embedded.plist", "only an embedded picture", true},
     };
     for (const Case& c : cases) {
@@ -245,6 +262,40 @@ TEST(ParticleSystemTest, BadFilesLogOneLineNamingTheFileAndEmitNothing) {
         const std::size_t expected = c.emits ? 1u : 2u;
         EXPECT_EQ(log.count(c.file), expected);
         EXPECT_EQ(log.count(c.logged), expected);
+    }
+    AutoreleasePool::current().drain();
+}
+
+TEST(ParticleSystemTest, TheParticleCountIsCappedWithOneLineNamingTheFile) {
+    const std::string burst = readText(kDir + "burst.plist");
+    const std::string cap = std::to_string(ParticleSystem::kMaxParticles);
+    struct Case { const char* what; std::string maxParticles; int total; bool logged; };
+    const Case cases[] = {
+        {"a hundred million", "<integer>100000000</integer>", ParticleSystem::kMaxParticles, true},
+        {"a real beyond any integer", "<real>1e30</real>", ParticleSystem::kMaxParticles, true},
+        {"the most that is taken", "<integer>" + cap + "</integer>", ParticleSystem::kMaxParticles, false},
+        {"a usual count", "<integer>300</integer>", 300, false},
+    };
+    testsupport::ScratchDir dir;
+    dir.write("spark.png", readText(kDir + "spark.png"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A short life asks for the whole count within the first frame.
+        std::string text = replaced(burst, "<integer>10</integer>", c.maxParticles);
+        text = replaced(text, "<real>0.5</real>", "<real>0.001</real>");
+        dir.write("flood.plist", text);
+        LogCapture log;
+        RefPtr<ParticleSystem> system(ParticleSystem::create(dir.file("flood.plist")));
+        ASSERT_TRUE(system);
+        EXPECT_EQ(system->getTotalParticles(), c.total);
+        EXPECT_FLOAT_EQ(system->getEmissionRate(), c.total / 0.001f);
+        system->update(kFrame);
+        EXPECT_EQ(system->getParticleCount(), static_cast<std::size_t>(c.total));
+        EXPECT_EQ(log.lines().size(), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_EQ(log.count("flood.plist"), 1u);
+            EXPECT_EQ(log.count("at most " + cap), 1u);
+        }
     }
     AutoreleasePool::current().drain();
 }

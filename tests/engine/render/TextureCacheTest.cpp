@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "support/ScratchDir.h"
 
 using namespace engine;
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -59,6 +62,28 @@ TEST_F(TextureCacheTest, UnreadablePictureGivesCheckerPlaceholderAndOneLineNamin
         EXPECT_EQ(capture.count(name), 1u) << name;
     }
     EXPECT_EQ(TextureCache::getInstance().getTextureCount(), 0u);  // stand-ins are not cached by name
+}
+
+TEST_F(TextureCacheTest, AHostilePictureGivesThePlaceholderAndOneLineWithTheReason) {
+    // Named as pictures the game ships, holding what a broken or planted file might.
+    struct Case { const char* name; std::string bytes; const char* reason; };
+    const Case cases[] = {
+        {"pnm_inside.png", "P6\n60000 60000\n255\n", "not a PNG or JPEG"},
+        {"no_width.png", "\0\0\x02\0\0\0\0\0\0\0\0\0\0\0\x04\0\x20\x28"s, "not a PNG or JPEG"},
+        {"huge.png", "\x89PNG\r\n\x1a\n\0\0\0\x0DIHDR\0\x01\x86\xA0\0\x01\x86\xA0\x08\x06\0\0\0"s,
+         "100000 x 100000 pixels, beyond the limit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir_.file(c.name), std::ios::binary) << c.bytes;
+        LogCapture capture;
+        Texture2D* texture = TextureCache::getInstance().addImage(c.name);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_TRUE(texture->isPlaceholder());
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_EQ(capture.count(c.name), 1u);
+        EXPECT_EQ(capture.count(c.reason), 1u) << capture.lines().front().text;
+    }
 }
 
 TEST_F(TextureCacheTest, NameAndAbsolutePathShareOneTextureOfPremultipliedPixels) {

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
+#include <unistd.h>
 
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -59,6 +65,72 @@ TEST_F(FileUtilsPathBesideTest, ARelativeRootStillFindsAPictureBesideItsFile) {
     EXPECT_FALSE(FileUtils::getInstance().fullPathForFilename(beside).empty()) << beside;
     EXPECT_NE(beside.find("fx/drop.png"), std::string::npos);
     std::filesystem::current_path(previous);
+}
+
+std::size_t entriesIn(const std::string& dir) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+TEST(FileUtilsAtomicWriteTest, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
+    testsupport::ScratchDir dir, elsewhere;
+    elsewhere.write("victim", "precious");
+    struct Case { const char* what; std::string linkTarget; std::string untouched; };
+    const Case cases[] = {
+        {"a link to a file", elsewhere.file("victim"), "victim"},
+        {"a dangling link", elsewhere.file("created"), "created"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string target = dir.file("UserDefault.plist");
+        std::filesystem::remove_all(dir.file("UserDefault.plist.tmp"));
+        std::filesystem::create_symlink(c.linkTarget, dir.file("UserDefault.plist.tmp"));
+
+        EXPECT_TRUE(FileUtils::writeFileAtomically(target, std::string("new store ") + c.what));
+        EXPECT_EQ(dir.read("UserDefault.plist"), std::string("new store ") + c.what);
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file("UserDefault.plist.tmp")));
+        EXPECT_EQ(entriesIn(dir.path()), 2u);  // the file and the planted link
+    }
+    EXPECT_EQ(elsewhere.read("victim"), "precious");
+    EXPECT_FALSE(elsewhere.exists("created"));
+    EXPECT_EQ(entriesIn(elsewhere.path()), 1u);
+}
+
+TEST(FileUtilsAtomicWriteTest, TwoWritersOfOneFileEachReplaceItWithAWholeFileOfTheirOwn) {
+    testsupport::ScratchDir dir;
+    const std::string target = dir.file("UserDefault.plist");
+    const std::string contents[2] = {std::string(5000, 'a'), std::string(300, 'b')};
+    int failures[2] = {0, 0};
+    auto writer = [&](int who) {
+        for (int i = 0; i < 200; ++i)
+            if (!FileUtils::writeFileAtomically(target, contents[who])) ++failures[who];
+    };
+    engine::LogCapture log;
+    std::thread first(writer, 0), second(writer, 1);
+    first.join();
+    second.join();
+    EXPECT_EQ(failures[0], 0);
+    EXPECT_EQ(failures[1], 0);
+    EXPECT_TRUE(log.lines().empty());
+    const std::string last = dir.read("UserDefault.plist");
+    EXPECT_TRUE(last == contents[0] || last == contents[1]) << last.size() << " bytes";
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+TEST(FileUtilsAtomicWriteTest, AWriteThatFailsLeavesTheOldFileAndNoTemporary) {
+    testsupport::ScratchDir dir;
+    const std::string target = dir.file("Image_Save.png");
+    ASSERT_TRUE(FileUtils::writeFileAtomically(target, "old"));
+    engine::LogCapture log;
+    {
+        testsupport::FileSizeLimit diskFull(8);
+        EXPECT_FALSE(FileUtils::writeFileAtomically(target, "a picture larger than the disk's room"));
+    }
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.count(target), 1u);
+    EXPECT_EQ(dir.read("Image_Save.png"), "old");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+    EXPECT_TRUE((std::filesystem::status(target).permissions() & std::filesystem::perms::others_read) !=
+                std::filesystem::perms::none);
 }
 
 }  // namespace

@@ -9,9 +9,12 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/PropertyList.h"
 #include "support/ScratchDir.h"
+#include "support/XmlText.h"
 
 using engine::PropertyList;
 using engine::Value;
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -87,6 +90,12 @@ TEST(PropertyListTest, BrokenBytesGiveNullWithAReasonAndNeverCrash) {
         deep,
         binary.substr(0, binary.size() / 2),
         "bplist00" + std::string(40, '\xff'),
+        // A NUL byte anywhere in XML text: in a string (which the reader library asserts on), in
+        // a key (which it would cut short) or between tags.
+        "<plist version=\"1.0\"><dict><key>k</key><string>\0</string></dict></plist>"s,
+        "<plist version=\"1.0\"><array><string>ab\0cd</string></array></plist>"s,
+        "<plist version=\"1.0\"><dict><key>a\0b</key><true/></dict></plist>"s,
+        "<plist version=\"1.0\"><dict>\0</dict></plist>"s,
     };
     for (const auto& bytes : cases) {
         std::string error;
@@ -164,4 +173,35 @@ TEST(PropertyListTest, XmlWritingLeavesOutNullsWhichTheFormatCannotHold) {
     Value back = PropertyList::parse(PropertyList::toXml(tree));
     EXPECT_EQ(back, Value::dictionary({{"kept", Value::integer(1)}, {"list", Value::array({Value::string("x")})}}));
     EXPECT_EQ(PropertyList::parse(PropertyList::toXml(Value())), Value::dictionary({}));
+}
+
+TEST(PropertyListTest, XmlWritingReplacesBytesThatStartNoCharacterAndKeepsValidTextByteForByte) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Case { std::string text, readBack; };
+    const Case cases[] = {
+        {"caf\xC3\xA9 \xE7\xBE\x8E \xF0\x9D\x84\x9E", "caf\xC3\xA9 \xE7\xBE\x8E \xF0\x9D\x84\x9E"},  // valid: as it is
+        {"a\xFF" "b", "a" + fffd + "b"},                                    // never a UTF-8 byte
+        {"\x80\xBF", fffd + fffd},                                       // continuations without a lead
+        {"cut \xC3", "cut " + fffd},                                     // the text ends inside a character
+        {"cut \xE7\xBE", "cut " + fffd + fffd},
+        {"\xF0\x9F\x98 x", fffd + fffd + fffd + " x"},
+        {"\xC3(", fffd + "("},                                          // a lead without its continuation
+        {"\xC0\xAF \xE0\x80\xAF", fffd + fffd + " " + fffd + fffd + fffd},  // overlong forms of '/'
+        {"\xED\xA0\x80", fffd + fffd + fffd},                              // a surrogate
+        {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},                     // beyond U+10FFFF
+        {"\xEF\xBF\xBE\xEF\xBF\xBF", fffd + fffd + fffd + fffd + fffd + fffd},       // U+FFFE and U+FFFF are no XML characters
+        {"Latin-1 \xE9t\xE9 <&>", "Latin-1 " + fffd + "t" + fffd + " <&>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Value tree = Value::dictionary({{"key " + c.text, Value::string(c.text)},
+                                              {"list", Value::array({Value::string(c.text)})}});
+        const std::string xml = PropertyList::toXml(tree);
+        EXPECT_TRUE(testsupport::isXmlText(xml)) << xml;
+        std::string error;
+        const Value back = PropertyList::parse(xml, &error);
+        ASSERT_TRUE(back.isDictionary()) << error;
+        EXPECT_EQ(back, Value::dictionary({{"key " + c.readBack, Value::string(c.readBack)},
+                                           {"list", Value::array({Value::string(c.readBack)})}}));
+    }
 }

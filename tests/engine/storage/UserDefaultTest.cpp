@@ -4,17 +4,23 @@
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
+#include <iterator>
 #include <fcntl.h>
 
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/storage/PropertyList.h"
 #include "engine/storage/UserDefault.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchDir.h"
+#include "support/XmlText.h"
 
 using engine::PropertyList;
 using engine::UserDefault;
 using engine::Value;
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -49,6 +55,25 @@ TEST_F(UserDefaultTest, AnyTextSurvivesAsKeyAndValueAcrossARestart) {
         EXPECT_EQ(store.getStringForKey("k:" + text, "absent"), text);
         EXPECT_EQ(store.getStringForKey(text, "absent"), "v:" + text);
     }
+}
+
+TEST_F(UserDefaultTest, TextThatIsNoUtf8IsWrittenBackAsUtf8AndValidTextStaysAsItIs) {
+    // A store file whose key and text are Latin-1 (another tool's or a cut-off write's), beside
+    // valid entries.
+    dir.write(kFile, "<plist version=\"1.0\"><dict>"
+                     "<key>caf\xE9</key><string>\xE9t\xE9</string>"
+                     "<key>\xE7\xBE\x8E\xE5\x8F\x91</key><string>\xC3\xBC \xF0\x9D\x84\x9E</string>"
+                     "</dict></plist>");
+    store.reload();
+    store.setStringForKey("cut", "ab\xE7\xBE");  // a text cut inside its last character
+    ASSERT_TRUE(store.flush());
+
+    const std::string written = dir.read(kFile);
+    EXPECT_TRUE(testsupport::isXmlText(written)) << written;
+    store.reload();
+    EXPECT_EQ(store.getStringForKey("caf\xEF\xBF\xBD"), "\xEF\xBF\xBDt\xEF\xBF\xBD");
+    EXPECT_EQ(store.getStringForKey("\xE7\xBE\x8E\xE5\x8F\x91"), "\xC3\xBC \xF0\x9D\x84\x9E");
+    EXPECT_EQ(store.getStringForKey("cut"), "ab\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST_F(UserDefaultTest, TypedValuesSurviveARestartExactly) {
@@ -118,6 +143,8 @@ TEST_F(UserDefaultTest, AnUnreadableFileIsKeptAsideWithOneLogLineAndTheStoreStar
         "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key><integer>1",
         "<plist version=\"1.0\"><array><integer>1</integer></array></plist>",  // root is no dictionary
         "bplist00" + std::string(30, '\x07'),
+        "<plist version=\"1.0\"><dict><key>a</key><string>\0</string></dict></plist>"s,
+        "<plist version=\"1.0\"><dict><key>a\0</key><integer>1</integer></dict></plist>"s,
     };
     for (const auto& bytes : cases) {
         SCOPED_TRACE(bytes);
@@ -191,16 +218,18 @@ TEST_F(UserDefaultTest, AFailedWriteKeepsTheOldFileAndTheValuesForTheNextFlush) 
     store.setIntegerForKey("SpineIndex", 1);
     ASSERT_TRUE(store.flush());
     const std::string before = dir.read(kFile);
-    ASSERT_EQ(::mkdir(dir.file(kFile + ".tmp").c_str(), 0755), 0);  // the temporary file cannot be made
 
     store.setIntegerForKey("SpineIndex", 2);
     engine::LogCapture log;
-    EXPECT_FALSE(store.flush());
+    {
+        testsupport::FileSizeLimit diskFull(16);  // the temporary file cannot be written
+        EXPECT_FALSE(store.flush());
+    }
     EXPECT_TRUE(log.contains(kFile));
     EXPECT_EQ(dir.read(kFile), before);
     EXPECT_EQ(store.getIntegerForKey("SpineIndex"), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary left
 
-    ASSERT_EQ(::rmdir(dir.file(kFile + ".tmp").c_str()), 0);
     ASSERT_TRUE(store.flush());
     store.reload();
     EXPECT_EQ(store.getIntegerForKey("SpineIndex"), 2);
