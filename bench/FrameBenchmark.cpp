@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchContext.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/render/GL.h"
@@ -83,17 +84,7 @@ std::vector<StrandPlace> strandPlaces() {
 
 float sway(int frame, int strand) { return 4.f * std::sin(0.1f * static_cast<float>(frame) + 0.3f * strand); }
 
-// The offscreen context the whole run draws with (our renderer needs it; SDL's GL renderer shares
-// SDL's video subsystem with it).
-engine::GLContext* context() {
-    static std::unique_ptr<engine::GLContext> instance = [] {
-        engine::Log::setStderrEnabled(false);
-        auto made = engine::GLContext::create(engine::GLContextMode::Offscreen, kWidth, kHeight);
-        engine::Log::setStderrEnabled(true);
-        return made;
-    }();
-    return instance.get();
-}
+engine::GLContext* context() { return bench::sharedContext(); }
 
 // --- our renderer ---
 
