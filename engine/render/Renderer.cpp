@@ -116,6 +116,10 @@ void Renderer::clear(const Color4F& color) {
     if (level.target) level.target->clearColor_ = color;
     if (!GLContext::isGLAvailable()) return;
     CHECK_GL(glClearColor(color.r, color.g, color.b, color.a));
+    if (savings_.clearColourOnly) {
+        CHECK_GL(glClear(GL_COLOR_BUFFER_BIT));
+        return;
+    }
     CHECK_GL(glClearDepth(1.0));
     CHECK_GL(glClearStencil(0));
     CHECK_GL(glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
@@ -176,14 +180,19 @@ void Renderer::flush() {
     if (batch_.quads.empty()) return;
     ++drawCalls_;
     quadsDrawn_ += static_cast<unsigned>(batch_.quads.size());
+    if (observer_) observer_(batch_.quads.data(), batch_.quads.size(), batch_.texture.get(), batch_.blend);
     if (GLContext::isGLAvailable() && prepareBuffers()) {
         GLProgram* program = batch_.state->getGLProgram();
         if (GLProgramState::apply(program, *batch_.table, getProjection())) {
             CHECK_GL(glActiveTexture(GL_TEXTURE0));
             GLuint texture = batch_.texture->getName();
             CHECK_GL(glBindTexture(GL_TEXTURE_2D, texture));
-            CHECK_GL(glEnable(GL_BLEND));
-            CHECK_GL(glBlendFunc(batch_.blend.src, batch_.blend.dst));
+            if (batch_.blend == BlendFunc::opaque()) {
+                CHECK_GL(glDisable(GL_BLEND));
+            } else {
+                CHECK_GL(glEnable(GL_BLEND));
+                CHECK_GL(glBlendFunc(batch_.blend.src, batch_.blend.dst));
+            }
             CHECK_GL(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_));
             CHECK_GL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.quads.size() * sizeof(Quad)),
                                   batch_.quads.data(), GL_STREAM_DRAW));
@@ -200,12 +209,27 @@ void Renderer::flush() {
             CHECK_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
             CHECK_GL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.quads.size() * 6), GL_UNSIGNED_SHORT,
                                     nullptr));
+            CHECK_GL(glEnable(GL_BLEND));
+            if (savings_.releaseUploadedPixels) batch_.texture->releaseUploadedPixels();
         }
     }
     batch_.quads.clear();
     batch_.texture = RefPtr<Texture2D>();
     batch_.state = RefPtr<GLProgramState>();
     batch_.table.reset();
+}
+
+bool Renderer::isOutsideView(const Quad& quad) const {
+    const Mat4& m = getProjection();
+    bool left = true, right = true, below = true, above = true;
+    for (const QuadVertex* v : {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight}) {
+        const Vec2 clip = m.transformPoint(v->position);
+        left = left && clip.x < -1.f;
+        right = right && clip.x > 1.f;
+        below = below && clip.y < -1.f;
+        above = above && clip.y > 1.f;
+    }
+    return left || right || below || above;
 }
 
 void Renderer::pushRenderTarget(RenderTarget* target) {

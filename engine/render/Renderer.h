@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/DrawSavings.h"
 #include "engine/render/GLProgramState.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mat4.h"
@@ -29,8 +31,9 @@ namespace engine {
 // Without GL the renderer keeps all its bookkeeping (batches, draw calls, targets) and draws
 // nothing, so logic-only tests can count draw calls.
 //
-// GL state it relies on and sets for itself: blending on, depth test and face culling off (a
-// mirrored node turns its quads over), texture unit 0 active.
+// GL state it relies on and sets for itself: blending on (off for a batch whose blend function is
+// (ONE, ZERO), which blending would only reproduce), depth test and face culling off (a mirrored
+// node turns its quads over), texture unit 0 active.
 //
 // Ownership: owned by its creator (the director); queued quads keep their texture and program
 // state alive until drawn. Render targets pushed on it are retained until popped.
@@ -50,7 +53,12 @@ public:
     void setClearColor(const Color4F& color) { clearColor_ = color; }
     const Color4F& getClearColor() const { return clearColor_; }
 
-    // Starts a frame on the screen: resets the draw-call count, clears colour, depth and stencil.
+    // What the renderer and the nodes drawing through it leave out (see DrawSavings).
+    void setSavings(const DrawSavings& savings) { savings_ = savings; }
+    const DrawSavings& getSavings() const { return savings_; }
+
+    // Starts a frame on the screen: resets the draw-call count and clears colour (depth and
+    // stencil too when the savings say nothing may be left out).
     void beginFrame();
     // Draws what is queued; a render target still pushed is popped with a log line.
     void endFrame();
@@ -66,6 +74,16 @@ public:
                    BlendFunc blend = BlendFunc());
     // Draws what is queued now ("render at once").
     void flush();
+
+    // True when the quad lies wholly outside the current target's view (all four corners beyond
+    // one edge of clip space), so drawing it would fill nothing.
+    bool isOutsideView(const Quad& quad) const;
+
+    // Called with every batch as it goes to GL (or would, without GL): for tools that need the
+    // very quads a frame draws, such as a benchmark drawing them again through another renderer.
+    using BatchObserver = std::function<void(const Quad* quads, std::size_t count, Texture2D* texture,
+                                             BlendFunc blend)>;
+    void setBatchObserver(BatchObserver observer) { observer_ = std::move(observer); }
 
     // Draw calls (batches) and quads since beginFrame; counted with or without GL.
     unsigned getDrawCallCount() const { return drawCalls_; }
@@ -110,6 +128,8 @@ private:
     bool prepareBuffers();
 
     Size designSize_;
+    DrawSavings savings_;
+    BatchObserver observer_;
     bool viewportSet_ = false;
     int viewport_[4] = {0, 0, 0, 0};
     Color4F clearColor_ = Color4F(0, 0, 0, 1);

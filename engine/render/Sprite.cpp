@@ -1,5 +1,9 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/GL.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -126,6 +130,21 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
 
 void Sprite::applyAnimationFrame(const std::string& pictureFile) { setSpriteFrame(pictureFile); }
 
+namespace {
+
+// Whether a source of zero (a fully transparent premultiplied texel) leaves the destination as it
+// was under this blend function: only then may transparent parts go undrawn.
+bool zeroSourceKeepsDestination(const BlendFunc& blend) {
+    return blend.dst == GL_ONE || blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ONE_MINUS_SRC_COLOR;
+}
+
+bool hasUnitScale(const AffineTransform& t) {
+    constexpr float kSlack = 1e-4f;
+    return std::fabs(t.a * t.a + t.b * t.b - 1.f) < kSlack && std::fabs(t.c * t.c + t.d * t.d - 1.f) < kSlack;
+}
+
+}  // namespace
+
 void Sprite::draw(Renderer* renderer, const AffineTransform& world) {
     if (!renderer || !texture_) return;
     const Size& size = getContentSize();
@@ -133,11 +152,24 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& world) {
     const float tw = static_cast<float>(texture_->getPixelsWide());
     const float th = static_cast<float>(texture_->getPixelsHigh());
     if (tw <= 0.f || th <= 0.f) return;
+    const DrawSavings& savings = renderer->getSavings();
+    const Color4B color = QuadVertex::premultipliedColor(getDisplayedColor(), getDisplayedOpacity());
+
+    BlendFunc blend = blend_;
+    if (savings.skipBlendingWhenOpaque && blend_ == BlendFunc::premultipliedAlpha() && texture_->isOpaque() &&
+        !getGLProgramState() && color == Color4B(255, 255, 255, 255) && size == rect_.size && hasUnitScale(world))
+        blend = BlendFunc::opaque();
+
+    if (savings.trimTransparentMargins && !rotated_ && zeroSourceKeepsDestination(blend_) &&
+        !rect_.isEmpty()) {
+        drawTrimmed(renderer, world, color, blend);
+        return;
+    }
+
     float u0 = rect_.getMinX() / tw, u1 = rect_.getMaxX() / tw;
     float v0 = rect_.getMinY() / th, v1 = rect_.getMaxY() / th;  // v0: top row of the rectangle
     if (flippedX_) std::swap(u0, u1);
     if (flippedY_) std::swap(v0, v1);
-    const Color4B color = QuadVertex::premultipliedColor(getDisplayedColor(), getDisplayedOpacity());
     Quad quad = Quad::fromRect(Rect(0, 0, size.width, size.height), color, u0, v0, u1, v1);
     if (rotated_) {
         // The rectangle is stored turned a quarter anticlockwise in the texture.
@@ -147,7 +179,47 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& world) {
     }
     for (QuadVertex* v : {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight})
         v->position = world.apply(v->position);
-    renderer->drawQuad(quad, texture_.get(), getGLProgramState(), blend_);
+    renderer->drawQuad(quad, texture_.get(), getGLProgramState(), blend);
+}
+
+void Sprite::drawTrimmed(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend) {
+    const Size& size = getContentSize();
+    const float tw = static_cast<float>(texture_->getPixelsWide());
+    const float th = static_cast<float>(texture_->getPixelsHigh());
+    // The picture's outline when the sprite shows all of it; otherwise the visible bounds (a
+    // pixel out, for linear filtering) within the shown rectangle.
+    std::vector<Texture2D::Band>& bands = trimmedBands_;
+    bands.clear();
+    if (rect_ == Rect(0, 0, tw, th)) {
+        bands = texture_->getVisibleOutline();
+    } else {
+        const Rect& visible = texture_->getVisibleRect();
+        const float left = std::max(rect_.getMinX(), visible.getMinX() - 1.f);
+        const float right = std::min(rect_.getMaxX(), visible.getMaxX() + 1.f);
+        const float top = std::max(rect_.getMinY(), visible.getMinY() - 1.f);
+        const float bottom = std::min(rect_.getMaxY(), visible.getMaxY() + 1.f);
+        if (!visible.isEmpty() && left < right && top < bottom) bands.push_back({top, bottom, left, right, left, right});
+    }
+    if (bands.empty()) return;  // nothing shows
+
+    // A texture point (pixels, origin top left) as a corner in the world. The box's y runs up,
+    // the texture's down; multiplying before dividing keeps the rectangle's own corners exact.
+    auto corner = [&](float tx, float ty) {
+        const float bx = (flippedX_ ? rect_.getMaxX() - tx : tx - rect_.getMinX()) * size.width / rect_.size.width;
+        const float by = (flippedY_ ? ty - rect_.getMinY() : rect_.getMaxY() - ty) * size.height / rect_.size.height;
+        return QuadVertex{world.apply(Vec2(bx, by)), color, Vec2(tx / tw, ty / th)};
+    };
+    std::vector<Quad>& quads = trimmedQuads_;
+    quads.clear();
+    for (const Texture2D::Band& b : bands) {
+        Quad q;
+        q.topLeft = corner(b.topLeft, b.top);
+        q.topRight = corner(b.topRight, b.top);
+        q.bottomLeft = corner(b.bottomLeft, b.bottom);
+        q.bottomRight = corner(b.bottomRight, b.bottom);
+        quads.push_back(q);
+    }
+    renderer->drawQuads(quads.data(), quads.size(), texture_.get(), getGLProgramState(), blend);
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/actions/AnimationFrameTarget.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/Quad.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
@@ -17,6 +19,11 @@ namespace engine {
 // - setTexture keeps the content size: the new picture is stretched over the old box. Setting a
 //   sprite frame, or a texture rectangle, takes that frame's size.
 // - Blend function per sprite (premultiplied alpha by default).
+// - Draws only what can show: the fully transparent margins of its picture are left out (for
+//   blend functions under which a transparent texel changes nothing, and shaders that keep a
+//   transparent texel transparent, as every sprite shader of premultiplied pictures does), and an
+//   opaque picture shown untinted, unscaled and with the default program replaces what is under
+//   it without blending. Content size, hit boxes and what the player sees stay as they are.
 // - Retains its texture and frame. Animations change its picture through AnimationFrameTarget.
 class Sprite : public Node, public AnimationFrameTarget {
 public:
@@ -70,6 +77,9 @@ protected:
     Sprite() = default;
 
 private:
+    // Draws only the parts of the picture that can show (see Texture2D::getVisibleOutline).
+    void drawTrimmed(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend);
+
     RefPtr<Texture2D> texture_;
     RefPtr<SpriteFrame> frame_;
     Rect rect_;
@@ -77,6 +87,8 @@ private:
     BlendFunc blend_;
     bool flippedX_ = false, flippedY_ = false;
     std::string fileName_;
+    std::vector<Texture2D::Band> trimmedBands_;  // scratch of drawTrimmed, kept to spare allocations
+    std::vector<Quad> trimmedQuads_;
 };
 
 }  // namespace engine
