@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawSavings.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "frame/Globals.h"
+#include "hairsalon/HairSalon.h"
+#include "menus/LevelScreen.h"
+#include "menus/MainScreen.h"
+#include "support/GLPixelTest.h"
+#include "support/GameHarness.h"
+
+namespace lumetta::test {
+namespace {
+
+// Each way the renderer saves work, alone, against a frame drawn with none of them: the frames of
+// the game's screens must come out the same, pixel for pixel. Trimmed quads are other triangles
+// over the same picture, so GL may round the texture coordinate it interpolates at a pixel the
+// other way: one step of 255 on a few pixels is all that may change, and nothing else may.
+struct Saving {
+    const char* name;
+    bool engine::DrawSavings::*flag;
+    int rounding;  // the largest channel step a pixel may move
+};
+const Saving kSavings[] = {
+    {"trimmed transparent margins", &engine::DrawSavings::trimTransparentMargins, 1},
+    {"colour-only clears", &engine::DrawSavings::clearColourOnly, 0},
+    {"opaque pictures unblended", &engine::DrawSavings::skipBlendingWhenOpaque, 0},
+    {"particles outside the view culled", &engine::DrawSavings::cullParticlesOutsideView, 0},
+    {"uploaded pixels released", &engine::DrawSavings::releaseUploadedPixels, 0},
+};
+// Pixels that rounding may move, at most: one in a thousand.
+constexpr std::size_t kRoundedPixels = 768 * 1024 / 1000;
+
+struct Screen {
+    const char* name;
+    // Brings the game to the screen in steady play, from a launched game on the splash.
+    std::function<void(GameHarness&)> reach;
+};
+
+class DrawSavingsPixelsTest : public GLPixelTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        GLPixelTest::SetUp();
+        if (IsSkipped()) return;
+        game = std::make_unique<GameHarness>();
+        renderer = std::make_unique<engine::Renderer>();
+        game->director().setRenderer(renderer.get());
+    }
+    void TearDown() override {
+        if (game) game->director().setRenderer(nullptr);
+        game.reset();
+        renderer.reset();
+        GLPixelTest::TearDown();
+    }
+
+    // The running scene drawn as it stands (no time passes), read back.
+    engine::Image draw(const engine::DrawSavings& savings) {
+        renderer->setSavings(savings);
+        renderer->beginFrame();
+        game->runningScene()->visit(renderer.get(), engine::AffineTransform::identity());
+        renderer->endFrame();
+        return renderer->readPixels();
+    }
+
+    // Pixels that differ by more than `rounding`, or more than kRoundedPixels that differ at all,
+    // as a message; empty when the frames agree that far.
+    static std::string differences(const engine::Image& a, const engine::Image& b, int rounding = 0) {
+        if (a.getWidth() != b.getWidth() || a.getHeight() != b.getHeight()) return "the frames differ in size";
+        const auto& p = a.getData();
+        const auto& q = b.getData();
+        std::size_t pixels = 0;
+        int worst = 0, firstX = -1, firstY = -1;
+        for (std::size_t i = 0; i < p.size(); i += 4) {
+            int most = 0;
+            for (int c = 0; c < 4; ++c) most = std::max(most, std::abs(int(p[i + c]) - int(q[i + c])));
+            if (most == 0) continue;
+            if (pixels++ == 0) {
+                firstX = int(i / 4) % a.getWidth();
+                firstY = a.getHeight() - 1 - int(i / 4) / a.getWidth();
+            }
+            worst = std::max(worst, most);
+        }
+        if (worst <= rounding && (rounding == 0 || pixels <= kRoundedPixels)) return "";
+        return std::to_string(pixels) + " pixels differ, by up to " + std::to_string(worst) + ", the first at (" +
+               std::to_string(firstX) + ", " + std::to_string(firstY) + ")";
+    }
+
+    std::unique_ptr<GameHarness> game;
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+TEST_P(DrawSavingsPixelsTest, EachSavingAloneAndAllTogetherDrawTheFrameDrawnWithout) {
+    game->launch();
+    GetParam().reach(*game);
+    ASSERT_NE(game->runningScene(), nullptr);
+
+    const engine::Image plain = draw(engine::DrawSavings::none());
+    ASSERT_EQ(differences(draw(engine::DrawSavings::none()), plain), "") << "the same frame drawn twice";
+    for (const Saving& saving : kSavings) {
+        engine::DrawSavings only = engine::DrawSavings::none();
+        only.*saving.flag = true;
+        // Twice: the second frame draws from what the first left behind (pixels given up, say).
+        for (int pass = 1; pass <= 2; ++pass)
+            EXPECT_EQ(differences(draw(only), plain, saving.rounding), "") << saving.name << ", frame " << pass;
+    }
+    EXPECT_EQ(differences(draw(engine::DrawSavings()), plain, 1), "") << "all savings";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, DrawSavingsPixelsTest,
+    ::testing::Values(Screen{"Splash", [](GameHarness& g) { g.seconds(0.5); }},
+                      Screen{"MainMenu",
+                             [](GameHarness& g) {
+                                 g.director().replaceScene(MainScreen::createScene());
+                                 g.seconds(3.0);
+                             }},
+                      Screen{"LevelMap",
+                             [](GameHarness& g) {
+                                 g.director().replaceScene(LevelScreen::createScene());
+                                 g.seconds(2.0);
+                             }},
+                      Screen{"HairSalon",
+                             [](GameHarness& g) {
+                                 WhichCharacter = 1;
+                                 g.director().replaceScene(HairSalon::createScene());
+                                 g.seconds(3.0);
+                             }}),
+    [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumetta::test
