@@ -44,7 +44,7 @@ struct Screen {
     std::function<void(GameHarness&)> reach;
 };
 
-class DrawSavingsPixelsTest : public GLPixelTest, public ::testing::WithParamInterface<Screen> {
+class ScreenDrawSavingsPixelsTest : public GLPixelTest, public ::testing::WithParamInterface<Screen> {
 protected:
     void SetUp() override {
         GLPixelTest::SetUp();
@@ -69,52 +69,30 @@ protected:
         return renderer->readPixels();
     }
 
-    // Pixels that differ by more than `rounding`, or more than kRoundedPixels that differ at all,
-    // as a message; empty when the frames agree that far.
-    static std::string differences(const engine::Image& a, const engine::Image& b, int rounding = 0) {
-        if (a.getWidth() != b.getWidth() || a.getHeight() != b.getHeight()) return "the frames differ in size";
-        const auto& p = a.getData();
-        const auto& q = b.getData();
-        std::size_t pixels = 0;
-        int worst = 0, firstX = -1, firstY = -1;
-        for (std::size_t i = 0; i < p.size(); i += 4) {
-            int most = 0;
-            for (int c = 0; c < 4; ++c) most = std::max(most, std::abs(int(p[i + c]) - int(q[i + c])));
-            if (most == 0) continue;
-            if (pixels++ == 0) {
-                firstX = int(i / 4) % a.getWidth();
-                firstY = a.getHeight() - 1 - int(i / 4) / a.getWidth();
-            }
-            worst = std::max(worst, most);
-        }
-        if (worst <= rounding && (rounding == 0 || pixels <= kRoundedPixels)) return "";
-        return std::to_string(pixels) + " pixels differ, by up to " + std::to_string(worst) + ", the first at (" +
-               std::to_string(firstX) + ", " + std::to_string(firstY) + ")";
-    }
-
     std::unique_ptr<GameHarness> game;
     std::unique_ptr<engine::Renderer> renderer;
 };
 
-TEST_P(DrawSavingsPixelsTest, EachSavingAloneAndAllTogetherDrawTheFrameDrawnWithout) {
+TEST_P(ScreenDrawSavingsPixelsTest, EachSavingAloneAndAllTogetherDrawTheFrameDrawnWithout) {
     game->launch();
     GetParam().reach(*game);
     ASSERT_NE(game->runningScene(), nullptr);
 
     const engine::Image plain = draw(engine::DrawSavings::none());
-    ASSERT_EQ(differences(draw(engine::DrawSavings::none()), plain), "") << "the same frame drawn twice";
+    ASSERT_EQ(frameDifferences(draw(engine::DrawSavings::none()), plain), "") << "the same frame drawn twice";
     for (const Saving& saving : kSavings) {
         engine::DrawSavings only = engine::DrawSavings::none();
         only.*saving.flag = true;
         // Twice: the second frame draws from what the first left behind (pixels given up, say).
         for (int pass = 1; pass <= 2; ++pass)
-            EXPECT_EQ(differences(draw(only), plain, saving.rounding), "") << saving.name << ", frame " << pass;
+            EXPECT_EQ(frameDifferences(draw(only), plain, saving.rounding, saving.rounding ? kRoundedPixels : 0), "")
+                << saving.name << ", frame " << pass;
     }
-    EXPECT_EQ(differences(draw(engine::DrawSavings()), plain, 1), "") << "all savings";
+    EXPECT_EQ(frameDifferences(draw(engine::DrawSavings()), plain, 1, kRoundedPixels), "") << "all savings";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Screens, DrawSavingsPixelsTest,
+    Screens, ScreenDrawSavingsPixelsTest,
     ::testing::Values(Screen{"Splash", [](GameHarness& g) { g.seconds(0.5); }},
                       Screen{"MainMenu",
                              [](GameHarness& g) {
