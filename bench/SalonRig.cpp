@@ -39,8 +39,11 @@ SalonRig::SalonRig(bool draw) {
     d.drawScene();
     for (engine::Node* child : d.getRunningScene()->getChildren())
         if (auto* s = dynamic_cast<HairSalon*>(child)) salon_ = s;
-    for (int i = 0; i < 120; ++i) d.drawScene();
-    if (renderer_) glFinish();
+    // Each warm-up frame is finished like a timed one: none is left waiting in the driver.
+    for (int i = 0; i < 120; ++i) {
+        d.drawScene();
+        if (renderer_) glFinish();
+    }
 }
 
 SalonRig::~SalonRig() {

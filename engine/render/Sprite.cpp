@@ -188,19 +188,23 @@ void Sprite::drawTrimmed(Renderer* renderer, const AffineTransform& world, Color
     const float th = static_cast<float>(texture_->getPixelsHigh());
     // The picture's outline when the sprite shows all of it; otherwise the visible bounds (a
     // pixel out, for linear filtering) within the shown rectangle.
-    std::vector<Texture2D::Band>& bands = trimmedBands_;
-    bands.clear();
+    // Scratch shared by all sprites (drawing happens on the engine's thread only): a frame of
+    // many sprites allocates nothing.
+    static std::vector<Texture2D::Band> cut;
+    static std::vector<Quad> quads;
+    cut.clear();
+    const std::vector<Texture2D::Band>* outline = &cut;
     if (rect_ == Rect(0, 0, tw, th)) {
-        bands = texture_->getVisibleOutline();
+        outline = &texture_->getVisibleOutline();
     } else {
         const Rect& visible = texture_->getVisibleRect();
         const float left = std::max(rect_.getMinX(), visible.getMinX() - 1.f);
         const float right = std::min(rect_.getMaxX(), visible.getMaxX() + 1.f);
         const float top = std::max(rect_.getMinY(), visible.getMinY() - 1.f);
         const float bottom = std::min(rect_.getMaxY(), visible.getMaxY() + 1.f);
-        if (!visible.isEmpty() && left < right && top < bottom) bands.push_back({top, bottom, left, right, left, right});
+        if (!visible.isEmpty() && left < right && top < bottom) cut.push_back({top, bottom, left, right, left, right});
     }
-    if (bands.empty()) return;  // nothing shows
+    if (outline->empty()) return;  // nothing shows
 
     // A texture point (pixels, origin top left) as a corner in the world. The box's y runs up,
     // the texture's down; multiplying before dividing keeps the rectangle's own corners exact.
@@ -209,9 +213,8 @@ void Sprite::drawTrimmed(Renderer* renderer, const AffineTransform& world, Color
         const float by = (flippedY_ ? ty - rect_.getMinY() : rect_.getMaxY() - ty) * size.height / rect_.size.height;
         return QuadVertex{world.apply(Vec2(bx, by)), color, Vec2(tx / tw, ty / th)};
     };
-    std::vector<Quad>& quads = trimmedQuads_;
     quads.clear();
-    for (const Texture2D::Band& b : bands) {
+    for (const Texture2D::Band& b : *outline) {
         Quad q;
         q.topLeft = corner(b.topLeft, b.top);
         q.topRight = corner(b.topRight, b.top);

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/actions/AnimationFrameTarget.h"
 #include "engine/render/BlendFunc.h"
-#include "engine/render/Quad.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
@@ -87,8 +85,6 @@ private:
     BlendFunc blend_;
     bool flippedX_ = false, flippedY_ = false;
     std::string fileName_;
-    std::vector<Texture2D::Band> trimmedBands_;  // scratch of drawTrimmed, kept to spare allocations
-    std::vector<Quad> trimmedQuads_;
 };
 
 }  // namespace engine

@@ -75,7 +75,9 @@ TEST(TextureOutlineTest, HoldsEveryShownPixelWithItsMarginInBandsThatNeverOverla
             EXPECT_LT(bands[i].top, bands[i].bottom);
             EXPECT_GE(std::min(bands[i].topLeft, bands[i].bottomLeft), 0.f);
             EXPECT_LE(std::max(bands[i].topRight, bands[i].bottomRight), static_cast<float>(c.width));
-            if (i > 0) EXPECT_LE(bands[i - 1].bottom, bands[i].top) << "bands overlap";
+            if (i > 0) {
+                EXPECT_LE(bands[i - 1].bottom, bands[i].top) << "bands overlap";
+            }
         }
         float area = 0;
         for (const auto& b : bands) area += (b.bottom - b.top) * (b.topRight - b.topLeft + b.bottomRight - b.bottomLeft) / 2;
