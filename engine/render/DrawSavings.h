@@ -17,10 +17,11 @@ struct DrawSavings {
     bool cullParticlesOutsideView = true;
     // Pictures loaded from files give up their CPU pixels once uploaded.
     bool releaseUploadedPixels = true;
+    // Upright quads are shortened by what an opaque picture drawn later over them hides across
+    // their whole width or height.
+    bool leaveOutHiddenParts = true;
 
-    static DrawSavings none() {
-        return DrawSavings{false, false, false, false, false};
-    }
+    static DrawSavings none() { return DrawSavings{false, false, false, false, false, false}; }
 };
 
 }  // namespace engine

@@ -141,7 +141,7 @@ void Renderer::drawQuads(const Quad* quads, std::size_t count, Texture2D* textur
     std::shared_ptr<const UniformTable> table = state->snapshot();
     bool same = batch_.texture.get() == texture && batch_.state.get() == state && batch_.table == table &&
                 batch_.blend == blend;
-    if (!batch_.quads.empty() && !same) flush();
+    if (!batch_.quads.empty() && !same) closeBatch();
     while (count > 0) {
         if (batch_.quads.empty()) {
             batch_.texture = RefPtr<Texture2D>(texture);
@@ -154,8 +154,96 @@ void Renderer::drawQuads(const Quad* quads, std::size_t count, Texture2D* textur
         batch_.quads.insert(batch_.quads.end(), quads, quads + n);
         quads += n;
         count -= n;
-        if (batch_.quads.size() >= kMaxQuadsPerBatch) flush();
+        if (batch_.quads.size() >= kMaxQuadsPerBatch) closeBatch();
     }
+}
+
+void Renderer::closeBatch() {
+    if (batch_.quads.empty()) return;
+    queuedQuads_ += batch_.quads.size();
+    pending_.push_back(std::move(batch_));
+    batch_ = Batch();
+}
+
+void Renderer::addOccluder(const Rect& rect) {
+    if (!savings_.leaveOutHiddenParts || rect.isEmpty()) return;
+    occluders_.push_back({rect, queuedQuads_ + batch_.quads.size()});
+}
+
+namespace {
+
+// Covers smaller than this (world units squared) are not worth more quads.
+constexpr float kLeastCover = 4096.f;
+
+// The pieces of a quad the rectangle does not hide, into `out`. Only an upright quad (sides and
+// texture coordinates along the axes, one colour) is cut: into the rows below and above the
+// cover and the pieces beside it, which meet along shared straight edges, so no pixel is drawn
+// twice or lost. Any other quad goes out whole.
+void cutAround(const Quad& q, const Rect& cover, std::vector<Quad>& out) {
+    const Vec2 lo = q.bottomLeft.position, hi = q.topRight.position;
+    const bool upright = q.bottomLeft.position.y == q.bottomRight.position.y &&
+                         q.topLeft.position.y == q.topRight.position.y && q.bottomLeft.position.x == q.topLeft.position.x &&
+                         q.bottomRight.position.x == q.topRight.position.x && lo.x < hi.x && lo.y < hi.y &&
+                         q.bottomLeft.texCoord.y == q.bottomRight.texCoord.y && q.topLeft.texCoord.y == q.topRight.texCoord.y &&
+                         q.bottomLeft.texCoord.x == q.topLeft.texCoord.x && q.bottomRight.texCoord.x == q.topRight.texCoord.x &&
+                         q.bottomLeft.color == q.bottomRight.color && q.bottomLeft.color == q.topLeft.color &&
+                         q.bottomLeft.color == q.topRight.color;
+    const float x0 = std::max(lo.x, cover.getMinX()), x1 = std::min(hi.x, cover.getMaxX());
+    const float y0 = std::max(lo.y, cover.getMinY()), y1 = std::min(hi.y, cover.getMaxY());
+    if (!upright || x1 <= x0 || y1 <= y0 || (x1 - x0) * (y1 - y0) < kLeastCover) {
+        out.push_back(q);
+        return;
+    }
+    auto piece = [&](float left, float bottom, float right, float top) {
+        if (right <= left || top <= bottom) return;
+        auto u = [&](float x) {
+            return q.bottomLeft.texCoord.x + (q.bottomRight.texCoord.x - q.bottomLeft.texCoord.x) * ((x - lo.x) / (hi.x - lo.x));
+        };
+        auto v = [&](float y) {
+            return q.bottomLeft.texCoord.y + (q.topLeft.texCoord.y - q.bottomLeft.texCoord.y) * ((y - lo.y) / (hi.y - lo.y));
+        };
+        // The quad's own edges keep their own coordinates exactly.
+        const float u0 = left == lo.x ? q.bottomLeft.texCoord.x : u(left);
+        const float u1 = right == hi.x ? q.bottomRight.texCoord.x : u(right);
+        const float v0 = bottom == lo.y ? q.bottomLeft.texCoord.y : v(bottom);
+        const float v1 = top == hi.y ? q.topLeft.texCoord.y : v(top);
+        const Color4B c = q.bottomLeft.color;
+        Quad p;
+        p.bottomLeft = {Vec2(left, bottom), c, Vec2(u0, v0)};
+        p.bottomRight = {Vec2(right, bottom), c, Vec2(u1, v0)};
+        p.topLeft = {Vec2(left, top), c, Vec2(u0, v1)};
+        p.topRight = {Vec2(right, top), c, Vec2(u1, v1)};
+        out.push_back(p);
+    };
+    piece(lo.x, lo.y, hi.x, y0);  // below
+    piece(lo.x, y1, hi.x, hi.y);  // above
+    piece(lo.x, y0, x0, y1);      // left of it
+    piece(x1, y0, hi.x, y1);      // right of it
+}
+
+}  // namespace
+
+void Renderer::leaveOutHiddenParts() {
+    if (occluders_.empty()) return;
+    std::size_t index = 0;
+    std::vector<Quad> pieces, next;
+    for (Batch& batch : pending_) {
+        std::vector<Quad> kept;
+        kept.reserve(batch.quads.size());
+        for (const Quad& quad : batch.quads) {
+            pieces.assign(1, quad);
+            for (const Occluder& o : occluders_) {
+                if (o.after <= index) continue;
+                next.clear();
+                for (const Quad& p : pieces) cutAround(p, o.rect, next);
+                pieces.swap(next);
+            }
+            ++index;
+            kept.insert(kept.end(), pieces.begin(), pieces.end());
+        }
+        batch.quads.swap(kept);
+    }
+    occluders_.clear();
 }
 
 bool Renderer::prepareBuffers() {
@@ -181,6 +269,14 @@ bool Renderer::prepareBuffers() {
 }
 
 void Renderer::flush() {
+    closeBatch();
+    leaveOutHiddenParts();
+    for (Batch& batch : pending_) drawBatch(batch);
+    pending_.clear();
+    queuedQuads_ = 0;
+}
+
+void Renderer::drawBatch(Batch& batch_) {
     if (batch_.quads.empty()) return;
     ++drawCalls_;
     quadsDrawn_ += static_cast<unsigned>(batch_.quads.size());
@@ -217,10 +313,6 @@ void Renderer::flush() {
             if (savings_.releaseUploadedPixels) batch_.texture->releaseUploadedPixels();
         }
     }
-    batch_.quads.clear();
-    batch_.texture = RefPtr<Texture2D>();
-    batch_.state = RefPtr<GLProgramState>();
-    batch_.table.reset();
 }
 
 bool Renderer::isOutsideView(const Quad& quad) const {

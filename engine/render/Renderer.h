@@ -21,8 +21,9 @@ namespace engine {
 
 // Draws textured quads, batched: consecutive quads that share the texture, the program state
 // (with the settings it had when they were queued) and the blend function go to GL in one draw
-// call. A batch is drawn when the next quad differs, when the target changes, on flush() and at
-// the end of the frame; the order of quads is kept throughout.
+// call. Batches are drawn when the target changes, on flush(), on readPixels and at the end of
+// the frame; the order of quads is kept throughout. Until then, parts of quads that opaque
+// pictures queued later hide (addOccluder) can still be left out.
 //
 // Space: quads come in world units, already transformed. On the screen, world units are design
 // units: the design size (768 x 1024, origin bottom left, y up) is stretched over the viewport
@@ -76,6 +77,12 @@ public:
     // Draws what is queued now ("render at once").
     void flush();
 
+    // Says that the rectangle (world units), from the quads queued so far on, is covered by fully
+    // opaque pixels that replace what is under them: the parts of the quads queued before it that
+    // it hides across their whole width or height are left out when they are drawn (with the
+    // saving leaveOutHiddenParts). Forgotten once what is queued is drawn.
+    void addOccluder(const Rect& rect);
+
     // True when the quad lies wholly outside the current target's view (all four corners beyond
     // one edge of clip space), so drawing it would fill nothing.
     bool isOutsideView(const Quad& quad) const;
@@ -124,9 +131,18 @@ private:
         std::vector<Quad> quads;
     };
 
+    struct Occluder {
+        Rect rect;
+        std::size_t after;  // quads queued before it, counted from the last draw
+    };
+
     void updateScreenLevel();
     void bindLevel(const Level& level);
     bool prepareBuffers();
+    // Ends the batch being filled; it waits in pending_ for the next flush.
+    void closeBatch();
+    void leaveOutHiddenParts();
+    void drawBatch(Batch& batch);
 
     Size designSize_;
     DrawSavings savings_;
@@ -135,7 +151,10 @@ private:
     int viewport_[4] = {0, 0, 0, 0};
     Color4F clearColor_ = Color4F(0, 0, 0, 1);
     std::vector<Level> stack_;
-    Batch batch_;
+    Batch batch_;                 // being filled
+    std::vector<Batch> pending_;  // closed, in order, drawn at the next flush
+    std::size_t queuedQuads_ = 0;  // quads in pending_
+    std::vector<Occluder> occluders_;
     RefPtr<Texture2D> white_;
     RefPtr<GLProgramState> defaultState_;
     unsigned drawCalls_ = 0;

@@ -182,8 +182,32 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& world) {
     renderer->drawQuad(quad, texture_.get(), getGLProgramState(), blend);
 }
 
-void Sprite::drawTrimmed(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend) {
+Vec2 Sprite::worldPointOf(float tx, float ty, const AffineTransform& world) const {
+    // The box's y runs up, the texture's down; multiplying before dividing keeps the rectangle's
+    // own corners exact.
     const Size& size = getContentSize();
+    const float bx = (flippedX_ ? rect_.getMaxX() - tx : tx - rect_.getMinX()) * size.width / rect_.size.width;
+    const float by = (flippedY_ ? ty - rect_.getMinY() : rect_.getMaxY() - ty) * size.height / rect_.size.height;
+    return world.apply(Vec2(bx, by));
+}
+
+void Sprite::noteOpaqueCover(Renderer* renderer, const AffineTransform& world, Color4B color) {
+    // Only where every fragment is a fully opaque texel that replaces what is under it, on an
+    // upright sprite; a texel of margin inside, for filtering.
+    const Rect& opaque = texture_->getOpaqueRect();
+    if (opaque.isEmpty() || rotated_ || color.a != 255 || getGLProgramState() || world.b != 0.f || world.c != 0.f)
+        return;
+    if (blend_ != BlendFunc::premultipliedAlpha() && blend_ != BlendFunc::opaque()) return;
+    const float left = std::max(opaque.getMinX(), rect_.getMinX()) + 1.f;
+    const float right = std::min(opaque.getMaxX(), rect_.getMaxX()) - 1.f;
+    const float top = std::max(opaque.getMinY(), rect_.getMinY()) + 1.f;
+    const float bottom = std::min(opaque.getMaxY(), rect_.getMaxY()) - 1.f;
+    if (right <= left || bottom <= top) return;
+    const Vec2 a = worldPointOf(left, top, world), b = worldPointOf(right, bottom, world);
+    renderer->addOccluder(Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
+}
+
+void Sprite::drawTrimmed(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend) {
     const float tw = static_cast<float>(texture_->getPixelsWide());
     const float th = static_cast<float>(texture_->getPixelsHigh());
     // The picture's outline when the sprite shows all of it; otherwise the visible bounds (a
@@ -206,12 +230,8 @@ void Sprite::drawTrimmed(Renderer* renderer, const AffineTransform& world, Color
     }
     if (outline->empty()) return;  // nothing shows
 
-    // A texture point (pixels, origin top left) as a corner in the world. The box's y runs up,
-    // the texture's down; multiplying before dividing keeps the rectangle's own corners exact.
     auto corner = [&](float tx, float ty) {
-        const float bx = (flippedX_ ? rect_.getMaxX() - tx : tx - rect_.getMinX()) * size.width / rect_.size.width;
-        const float by = (flippedY_ ? ty - rect_.getMinY() : rect_.getMaxY() - ty) * size.height / rect_.size.height;
-        return QuadVertex{world.apply(Vec2(bx, by)), color, Vec2(tx / tw, ty / th)};
+        return QuadVertex{worldPointOf(tx, ty, world), color, Vec2(tx / tw, ty / th)};
     };
     quads.clear();
     for (const Texture2D::Band& b : *outline) {
@@ -222,6 +242,7 @@ void Sprite::drawTrimmed(Renderer* renderer, const AffineTransform& world, Color
         q.bottomRight = corner(b.bottomRight, b.bottom);
         quads.push_back(q);
     }
+    noteOpaqueCover(renderer, world, color);  // what it hides of the quads before its own
     renderer->drawQuads(quads.data(), quads.size(), texture_.get(), getGLProgramState(), blend);
 }
 

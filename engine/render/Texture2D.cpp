@@ -87,6 +87,35 @@ void outlineRun(int y0, int y1, const std::vector<float>& lo, const std::vector<
     }
 }
 
+// The largest rectangle of fully opaque pixels: row by row, each column's run of opaque pixels
+// ending there is a bar, and the largest rectangle under the bars is found with a stack.
+Rect largestOpaqueRect(const std::vector<uint8_t>& pixels, int width, int height) {
+    std::vector<int> run(static_cast<std::size_t>(width) + 1, 0);  // one more, a zero bar, ends each row
+    std::vector<int> stack;
+    long best = 0;
+    Rect found;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = &pixels[static_cast<std::size_t>(y) * width * 4];
+        for (int x = 0; x < width; ++x) run[x] = row[x * 4 + 3] == 255 ? run[x] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!stack.empty() && run[stack.back()] >= run[x]) {
+                const int h = run[stack.back()];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const long area = static_cast<long>(h) * (x - left);
+                if (area > best) {
+                    best = area;
+                    found = Rect(static_cast<float>(left), static_cast<float>(y - h + 1), static_cast<float>(x - left),
+                                 static_cast<float>(h));
+                }
+            }
+            stack.push_back(x);
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 void Texture2D::notePixels() {
@@ -108,6 +137,8 @@ void Texture2D::notePixels() {
         bottom = y;
     }
     opaque_ = opaque;
+    opaqueRect_ = opaque ? Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_))
+                         : largestOpaqueRect(pixels_, width_, height_);
     outline_.clear();
     visibleRect_ = Rect();
     if (top < 0) return;

@@ -78,6 +78,9 @@ public:
     // drawing the picture over them draws what drawing it whole does. Empty when all pixels are
     // transparent; one band over the whole texture for a render target's texture.
     const std::vector<Band>& getVisibleOutline() const { return outline_; }
+    // The largest rectangle (texture pixels, origin top left) of fully opaque pixels; empty when
+    // there is none (always for a render target's texture).
+    const Rect& getOpaqueRect() const { return opaqueRect_; }
     // True when every pixel is fully opaque (never for a render target's texture).
     bool isOpaque() const { return opaque_; }
 
@@ -110,6 +113,7 @@ private:
     mutable bool read_ = false;
     Rect visibleRect_;
     std::vector<Band> outline_;
+    Rect opaqueRect_;
     bool opaque_ = false;
     bool placeholder_ = false;
     std::string path_;

@@ -20,8 +20,8 @@ namespace lumetta::test {
 namespace {
 
 // Each way the renderer saves work, alone, against a frame drawn with none of them: the frames of
-// the game's screens must come out the same, pixel for pixel. Trimmed quads are other triangles
-// over the same picture, so GL may round the texture coordinate it interpolates at a pixel the
+// the game's screens must come out the same, pixel for pixel. Trimmed and cut quads are other
+// triangles over the same picture, so GL may round the texture coordinate it interpolates at a pixel the
 // other way: one step of 255 on a few pixels is all that may change, and nothing else may.
 struct Saving {
     const char* name;
@@ -34,6 +34,7 @@ const Saving kSavings[] = {
     {"opaque pictures unblended", &engine::DrawSavings::skipBlendingWhenOpaque, 0},
     {"particles outside the view culled", &engine::DrawSavings::cullParticlesOutsideView, 0},
     {"uploaded pixels released", &engine::DrawSavings::releaseUploadedPixels, 0},
+    {"parts hidden by opaque pictures left out", &engine::DrawSavings::leaveOutHiddenParts, 1},
 };
 // Pixels that rounding may move, at most: one in a thousand.
 constexpr std::size_t kRoundedPixels = 768 * 1024 / 1000;

@@ -122,3 +122,45 @@ TEST_F(DrawSavingsPixelsTest, UploadedPicturesGiveUpTheirPixelsUntilReadAndSurvi
     EXPECT_EQ(frameDifferences(draw(second, DrawSavings()), before), "");
     cache.removeTexture(other);
 }
+
+// Parts of a picture that opaque pictures drawn later hide are left out, and the frame is the
+// frame drawn whole: covers inside, across an edge, scaled, mirrored, tinted, with a soft rim,
+// and ones that must not count (faded, turned).
+TEST_F(DrawSavingsPixelsTest, PartsHiddenByOpaquePicturesLaterAreLeftOutWithTheFrameUnchanged) {
+    Image ground(300, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            ground.setPixel(x, y, Color4B(static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y), 255));
+    Image panel(90, 60, Color4B(240, 200, 40, 255));
+    for (int x = 0; x < 90; ++x) panel.setPixel(x, 0, Color4B(240, 200, 40, 100));  // a soft top rim
+    Texture2D* groundTexture = Texture2D::createWithImage(ground);
+    Texture2D* panelTexture = Texture2D::createWithImage(panel);
+
+    struct Case {
+        const char* name;
+        void (*dress)(Sprite*);
+    };
+    const Case cases[] = {
+        {"inside", [](Sprite* s) { s->setPosition(300, 420); }},
+        {"across the left edge", [](Sprite* s) { s->setPosition(210, 400); }},
+        {"across the bottom edge, scaled", [](Sprite* s) { s->setPosition(330, 300), s->setScale(2.5f, 1.7f); }},
+        {"mirrored and tinted", [](Sprite* s) { s->setPosition(380, 450), s->setFlippedX(true), s->setColor(Color3B(90, 250, 90)); }},
+        {"faded: hides nothing", [](Sprite* s) { s->setPosition(300, 420), s->setOpacity(128); }},
+        {"turned: not counted", [](Sprite* s) { s->setPosition(300, 420), s->setRotation(20); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* root = Node::create();
+        Sprite* back = Sprite::createWithTexture(groundTexture);
+        back->setAnchorPoint(Vec2(0, 0));
+        back->setPosition(200, 300);
+        root->addChild(back);
+        Sprite* cover = Sprite::createWithTexture(panelTexture);
+        c.dress(cover);
+        root->addChild(cover);
+        DrawSavings hidden = DrawSavings::none();
+        hidden.leaveOutHiddenParts = true;
+        hidden.trimTransparentMargins = true;  // covers are noted by trimmed sprites
+        EXPECT_EQ(frameDifferences(draw(root, hidden), draw(root, DrawSavings::none()), 1, 40), "");
+    }
+}

@@ -165,3 +165,64 @@ TEST(DrawSavingsTest, ParticlesOutsideTheViewBuildNoQuadsAndKeepTheirState) {
     EXPECT_EQ(system->getParticleCount(), alive);
     EXPECT_EQ(quadsAt(Vec2(384, 512), DrawSavings()), alive);
 }
+
+// What an opaque picture hides of an upright picture drawn before it goes undrawn: the pieces
+// left tile the rest exactly and show it through the same texture coordinates.
+TEST(DrawSavingsTest, AnOpaqueCoverCutsTheUprightPictureBeneathIntoThePiecesAroundIt) {
+    AutoreleasePool::current().drain();
+    Texture2D* ground = Texture2D::createWithImage(Image(400, 300, Color4B(10, 20, 30, 255)));
+    Texture2D* panel = Texture2D::createWithImage(Image(200, 100, Color4B(200, 20, 30, 255)));
+    struct Case {
+        const char* name;
+        Vec2 at;
+        uint8_t opacity;
+        float hidden;  // of the ground's area, in world units squared
+    };
+    // The panel hides its box less a unit of margin all round (filtering reaches half a texel);
+    // a cover of less than a 64-unit square is not worth the extra quads.
+    const Case cases[] = {
+        {"inside", Vec2(200, 150), 255, 198.f * 98.f},
+        {"across a corner", Vec2(0, 0), 255, 99.f * 49.f},
+        {"over a sliver", Vec2(-90, 150), 255, 0.f},
+        {"beside it", Vec2(520, 150), 255, 0.f},
+        {"faded", Vec2(200, 150), 254, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Renderer renderer;
+        float area = 0;
+        std::vector<Quad> pieces;
+        renderer.setBatchObserver([&](const Quad* quads, std::size_t n, Texture2D* texture, BlendFunc) {
+            if (texture != ground) return;
+            pieces.assign(quads, quads + n);
+        });
+        Node* root = Node::create();
+        Sprite* back = Sprite::createWithTexture(ground);
+        back->setAnchorPoint(Vec2(0, 0));
+        root->addChild(back);
+        Sprite* cover = Sprite::createWithTexture(panel);
+        cover->setPosition(c.at);
+        cover->setOpacity(c.opacity);
+        root->addChild(cover);
+        renderer.beginFrame();
+        root->visit(&renderer, AffineTransform::identity());
+        renderer.endFrame();
+        ASSERT_FALSE(pieces.empty());
+        for (const Quad& q : pieces) {
+            const Vec2 lo = q.bottomLeft.position, hi = q.topRight.position;
+            area += (hi.x - lo.x) * (hi.y - lo.y);
+            // The ground's own mapping: x / 400 across, (300 - y) / 300 down.
+            for (const QuadVertex* v : {&q.bottomLeft, &q.bottomRight, &q.topLeft, &q.topRight}) {
+                EXPECT_FLOAT_EQ(v->texCoord.x, v->position.x / 400.f);
+                EXPECT_FLOAT_EQ(v->texCoord.y, (300.f - v->position.y) / 300.f);
+            }
+            const Rect inner(c.at.x - 99, c.at.y - 49, 198, 98);
+            EXPECT_FALSE(c.hidden > 0 && Rect(lo, Size(hi.x - lo.x, hi.y - lo.y)).intersectsRect(inner) &&
+                         std::min(hi.x, inner.getMaxX()) - std::max(lo.x, inner.getMinX()) > 0.f &&
+                         std::min(hi.y, inner.getMaxY()) - std::max(lo.y, inner.getMinY()) > 0.f)
+                << "a piece under the cover";
+        }
+        EXPECT_FLOAT_EQ(area, 400.f * 300.f - c.hidden) << "pieces tile the rest, once each";
+    }
+    AutoreleasePool::current().drain();
+}
