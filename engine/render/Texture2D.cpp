@@ -27,9 +27,11 @@ Texture2D* Texture2D::newWithImage(Image&& image) {
 
 namespace {
 
-// The most rows one band of the outline spans: the sides are straight within a band, so shorter
-// bands follow a curved shape more closely, longer ones keep the quads few.
-constexpr int kMaxBandRows = 32;
+// The most rows one band of the outline spans, and the most its straight sides may leave beside
+// the rows' own bounds (pixels a row, both sides together): longer bands keep the triangles few,
+// which a GPU pays for as much as for the pixels they fill; tighter ones fill fewer pixels.
+constexpr int kMaxBandRows = 128;
+constexpr float kWastePerRow = 4.f;
 
 // Joins a band to the one above when together they make one straight-sided band.
 void appendBand(std::vector<Texture2D::Band>& bands, const Texture2D::Band& band) {
@@ -55,19 +57,22 @@ void appendBand(std::vector<Texture2D::Band>& bands, const Texture2D::Band& band
 // from the top, each new corner as far in as the rows it passes allow.
 void outlineRun(int y0, int y1, const std::vector<float>& lo, const std::vector<float>& hi, float width,
                 std::vector<Texture2D::Band>& out) {
-    // A corner's bound where rows `a` (above) and `b` (below) meet; rows outside the run are free.
+    // A corner's bound where two rows meet; rows outside the run are free.
     auto rowLo = [&](int y) { return y >= y0 && y < y1 ? lo[y] : width; };
     auto rowHi = [&](int y) { return y >= y0 && y < y1 ? hi[y] : 0.f; };
     float left = rowLo(y0), right = rowHi(y0);
     int top = y0;
     while (top < y1) {
-        int bottom = std::min(y1, top + kMaxBandRows);
-        float nextLeft = 0.f, nextRight = width;
-        for (;; bottom = top + (bottom - top) / 2) {
-            const auto span = static_cast<float>(bottom - top);
+        // The longest band, up to kMaxBandRows, whose straight sides stay outside its rows and
+        // waste little beside them.
+        int best = 1;
+        float bestLeft = 0.f, bestRight = width;
+        for (int n = 1; n <= std::min(kMaxBandRows, y1 - top); ++n) {
+            const int bottom = top + n;
+            const auto span = static_cast<float>(n);
             // The corner at `bottom` as far in as every row edge the side passes allows.
-            nextLeft = std::min(rowLo(bottom - 1), rowLo(bottom));
-            nextRight = std::max(rowHi(bottom - 1), rowHi(bottom));
+            float nextLeft = std::min(rowLo(bottom - 1), rowLo(bottom));
+            float nextRight = std::max(rowHi(bottom - 1), rowHi(bottom));
             for (int y = top; y < bottom; ++y) {
                 for (int edge : {y, y + 1}) {
                     if (edge == top) continue;
@@ -76,14 +81,22 @@ void outlineRun(int y0, int y1, const std::vector<float>& lo, const std::vector<
                     nextRight = std::max(nextRight, right + (hi[y] - right) * k);
                 }
             }
-            if ((nextLeft >= 0.f && nextRight <= width) || bottom - top == 1) break;
+            if (n > 1 && (nextLeft < 0.f || nextRight > width)) break;
+            float waste = 0.f;
+            for (int y = top; y < bottom; ++y) {
+                const float t = (static_cast<float>(y - top) + 0.5f) / span;
+                waste += lo[y] - (left + (nextLeft - left) * t) + (right + (nextRight - right) * t) - hi[y];
+            }
+            if (n > 1 && waste > kWastePerRow * span) continue;
+            best = n;
+            bestLeft = std::max(0.f, nextLeft);
+            bestRight = std::min(width, nextRight);
         }
-        nextLeft = std::max(0.f, nextLeft);
-        nextRight = std::min(width, nextRight);
-        appendBand(out, {static_cast<float>(top), static_cast<float>(bottom), left, right, nextLeft, nextRight});
+        const int bottom = top + best;
+        appendBand(out, {static_cast<float>(top), static_cast<float>(bottom), left, right, bestLeft, bestRight});
         top = bottom;
-        left = nextLeft;
-        right = nextRight;
+        left = bestLeft;
+        right = bestRight;
     }
 }
 
