@@ -1,5 +1,8 @@
 #include "BenchContext.h"
 
+#include <SDL2/SDL.h>
+
+#include <cstring>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -15,6 +18,16 @@ engine::GLContext* sharedContext() {
         return made;
     }();
     return instance.get();
+}
+
+SDL_Renderer* openSdlGlRenderer(int width, int height, SDL_Window*& window) {
+    window = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    int index = -1;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "opengl") == 0) index = i;
+    }
+    return window && index >= 0 ? SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED) : nullptr;
 }
 
 unsigned beginFragmentCount() {

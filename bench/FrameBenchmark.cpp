@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -148,13 +147,7 @@ public:
                 SDL_InitSubSystem(SDL_INIT_VIDEO);
                 ownsVideo_ = true;
             }
-            window_ = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-            int index = -1;
-            for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-                SDL_RendererInfo info;
-                if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "opengl") == 0) index = i;
-            }
-            if (window_ && index >= 0) renderer_ = SDL_CreateRenderer(window_, index, SDL_RENDERER_ACCELERATED);
+            renderer_ = bench::openSdlGlRenderer(kWidth, kHeight, window_);
         }
         if (!renderer_) {
             error_ = SDL_GetError();

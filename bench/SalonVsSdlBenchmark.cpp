@@ -16,7 +16,6 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -78,13 +77,7 @@ class SdlSalon {
 public:
     explicit SdlSalon(const std::vector<TakenBatch>& batches) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // our textures filter linearly
-        window_ = SDL_CreateWindow("bench", 0, 0, 768, 1024, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        int index = -1;
-        for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-            SDL_RendererInfo info;
-            if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "opengl") == 0) index = i;
-        }
-        if (window_ && index >= 0) renderer_ = SDL_CreateRenderer(window_, index, SDL_RENDERER_ACCELERATED);
+        renderer_ = bench::openSdlGlRenderer(768, 1024, window_);
         if (!renderer_) {
             error_ = SDL_GetError();
             return;
