@@ -20,8 +20,11 @@ struct DrawSavings {
     // Upright quads are shortened by what an opaque picture drawn later over them hides across
     // their whole width or height.
     bool leaveOutHiddenParts = true;
+    // Pictures shown texel for pixel (upright, unscaled, at whole pixels) are sampled without
+    // filtering: the same texels, for less work per pixel.
+    bool sampleExactPicturesUnfiltered = true;
 
-    static DrawSavings none() { return DrawSavings{false, false, false, false, false, false}; }
+    static DrawSavings none() { return DrawSavings{false, false, false, false, false, false, false}; }
 };
 
 }  // namespace engine

@@ -39,6 +39,7 @@ Renderer::~Renderer() {
     if (buffersGeneration_ == GLContext::generation() && GLContext::isGLAvailable()) {
         if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
         if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+        if (nearestSampler_) glDeleteSamplers(1, &nearestSampler_);
     }
 }
 
@@ -77,6 +78,8 @@ void Renderer::updateScreenLevel() {
         screen.viewport[3] = drawable ? context->getDrawableHeight() : static_cast<int>(designSize_.height);
     }
     screen.projection = Mat4::orthographic(0.f, designSize_.width, 0.f, designSize_.height);
+    screen.unitPixels = static_cast<float>(screen.viewport[2]) == designSize_.width &&
+                        static_cast<float>(screen.viewport[3]) == designSize_.height;
 }
 
 void Renderer::bindLevel(const Level& level) {
@@ -129,12 +132,13 @@ void Renderer::clear(const Color4F& color) {
     CHECK_GL(glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
 }
 
-void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgramState* state, BlendFunc blend) {
-    drawQuads(&quad, 1, texture, state, blend);
+void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgramState* state, BlendFunc blend,
+                        bool unfiltered) {
+    drawQuads(&quad, 1, texture, state, blend, unfiltered);
 }
 
 void Renderer::drawQuads(const Quad* quads, std::size_t count, Texture2D* texture, GLProgramState* state,
-                         BlendFunc blend) {
+                         BlendFunc blend, bool unfiltered) {
     if (!quads || count == 0) return;
     if (!texture) texture = white_.get();
     if (!state) state = defaultState_.get();
@@ -142,12 +146,15 @@ void Renderer::drawQuads(const Quad* quads, std::size_t count, Texture2D* textur
     bool same = batch_.texture.get() == texture && batch_.state.get() == state && batch_.table == table &&
                 batch_.blend == blend;
     if (!batch_.quads.empty() && !same) closeBatch();
+    // Sampling unfiltered is only a saving: a batch of mixed quads is filtered, never split for it.
+    if (!batch_.quads.empty()) batch_.unfiltered = batch_.unfiltered && unfiltered;
     while (count > 0) {
         if (batch_.quads.empty()) {
             batch_.texture = RefPtr<Texture2D>(texture);
             batch_.state = RefPtr<GLProgramState>(state);
             batch_.table = table;
             batch_.blend = blend;
+            batch_.unfiltered = unfiltered;
         }
         std::size_t room = kMaxQuadsPerBatch - batch_.quads.size();
         std::size_t n = std::min(room, count);
@@ -264,6 +271,11 @@ bool Renderer::prepareBuffers() {
     CHECK_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
     CHECK_GL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
                           indices.data(), GL_STATIC_DRAW));
+    CHECK_GL(glGenSamplers(1, &nearestSampler_));
+    CHECK_GL(glSamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST));
+    CHECK_GL(glSamplerParameteri(nearestSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST));
+    CHECK_GL(glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE));
+    CHECK_GL(glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE));
     buffersGeneration_ = GLContext::generation();
     return true;
 }
@@ -307,8 +319,10 @@ void Renderer::drawBatch(Batch& batch_) {
             CHECK_GL(glVertexAttribPointer(GLProgram::kTexCoordLocation, 2, GL_FLOAT, GL_FALSE, stride,
                                            reinterpret_cast<const void*>(offsetof(QuadVertex, texCoord))));
             CHECK_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
+            if (batch_.unfiltered) CHECK_GL(glBindSampler(0, nearestSampler_));
             CHECK_GL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.quads.size() * 6), GL_UNSIGNED_SHORT,
                                     nullptr));
+            if (batch_.unfiltered) CHECK_GL(glBindSampler(0, 0));
             CHECK_GL(glEnable(GL_BLEND));
             if (savings_.releaseUploadedPixels) batch_.texture->releaseUploadedPixels();
         }
@@ -348,6 +362,8 @@ void Renderer::pushRenderTarget(RenderTarget* target, const Mat4& projection) {
     Level level;
     level.target = RefPtr<RenderTarget>(target);
     level.projection = projection;
+    level.unitPixels = projection == Mat4::orthographic(0.f, static_cast<float>(target->getWidth()), 0.f,
+                                                         static_cast<float>(target->getHeight()));
     level.viewport[2] = target->getWidth();
     level.viewport[3] = target->getHeight();
     target->renderer_ = this;

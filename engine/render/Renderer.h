@@ -69,11 +69,15 @@ public:
     void clear(const Color4F& color);
 
     // Queues quads. A null texture draws plain vertex colour (a white texel); a null state uses
-    // the default sprite program.
+    // the default sprite program. `unfiltered`: the texture may be sampled at the nearest texel
+    // instead of linearly, for quads whose texels land on pixel centres, where both give the same
+    // (a batch that also holds other quads is filtered: the hint never costs a draw call).
     void drawQuad(const Quad& quad, Texture2D* texture, GLProgramState* state = nullptr,
-                  BlendFunc blend = BlendFunc());
+                  BlendFunc blend = BlendFunc(), bool unfiltered = false);
     void drawQuads(const Quad* quads, std::size_t count, Texture2D* texture, GLProgramState* state = nullptr,
-                   BlendFunc blend = BlendFunc());
+                   BlendFunc blend = BlendFunc(), bool unfiltered = false);
+    // True when one world unit is one pixel of the current target, edges on pixel edges.
+    bool drawsUnitsAsPixels() const { return stack_.back().unitPixels; }
     // Draws what is queued now ("render at once").
     void flush();
 
@@ -122,12 +126,14 @@ private:
         RefPtr<RenderTarget> target;  // null: the screen
         Mat4 projection;
         int viewport[4] = {0, 0, 0, 0};
+        bool unitPixels = false;
     };
     struct Batch {
         RefPtr<Texture2D> texture;
         RefPtr<GLProgramState> state;
         std::shared_ptr<const UniformTable> table;
         BlendFunc blend;
+        bool unfiltered = false;
         std::vector<Quad> quads;
     };
 
@@ -161,6 +167,7 @@ private:
     unsigned quadsDrawn_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
+    unsigned nearestSampler_ = 0;
     uint32_t buffersGeneration_ = 0;
 };
 

@@ -160,9 +160,16 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& world) {
         !getGLProgramState() && color == Color4B(255, 255, 255, 255) && size == rect_.size && hasUnitScale(world))
         blend = BlendFunc::opaque();
 
+    // Texels on pixel centres: an upright, unmirrored, unscaled picture at whole pixels.
+    auto whole = [](float v) { return v == std::floor(v); };
+    const bool unfiltered = savings.sampleExactPicturesUnfiltered && renderer->drawsUnitsAsPixels() && !rotated_ &&
+                            !flippedX_ && !flippedY_ && world.a == 1.f && world.d == 1.f && world.b == 0.f &&
+                            world.c == 0.f && size == rect_.size && whole(world.tx) && whole(world.ty) &&
+                            whole(rect_.origin.x) && whole(rect_.origin.y) && whole(size.width) && whole(size.height);
+
     if (savings.trimTransparentMargins && !rotated_ && zeroSourceKeepsDestination(blend_) &&
         !rect_.isEmpty()) {
-        drawTrimmed(renderer, world, color, blend);
+        drawTrimmed(renderer, world, color, blend, unfiltered);
         return;
     }
 
@@ -179,7 +186,7 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& world) {
     }
     for (QuadVertex* v : {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight})
         v->position = world.apply(v->position);
-    renderer->drawQuad(quad, texture_.get(), getGLProgramState(), blend);
+    renderer->drawQuad(quad, texture_.get(), getGLProgramState(), blend, unfiltered);
 }
 
 Vec2 Sprite::worldPointOf(float tx, float ty, const AffineTransform& world) const {
@@ -207,7 +214,8 @@ void Sprite::noteOpaqueCover(Renderer* renderer, const AffineTransform& world, C
     renderer->addOccluder(Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
 }
 
-void Sprite::drawTrimmed(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend) {
+void Sprite::drawTrimmed(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend,
+                         bool unfiltered) {
     const float tw = static_cast<float>(texture_->getPixelsWide());
     const float th = static_cast<float>(texture_->getPixelsHigh());
     // The picture's outline when the sprite shows all of it; otherwise the visible bounds (a
@@ -243,7 +251,7 @@ void Sprite::drawTrimmed(Renderer* renderer, const AffineTransform& world, Color
         quads.push_back(q);
     }
     noteOpaqueCover(renderer, world, color);  // what it hides of the quads before its own
-    renderer->drawQuads(quads.data(), quads.size(), texture_.get(), getGLProgramState(), blend);
+    renderer->drawQuads(quads.data(), quads.size(), texture_.get(), getGLProgramState(), blend, unfiltered);
 }
 
 }  // namespace engine

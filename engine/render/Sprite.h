@@ -76,7 +76,8 @@ protected:
 
 private:
     // Draws only the parts of the picture that can show (see Texture2D::getVisibleOutline).
-    void drawTrimmed(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend);
+    void drawTrimmed(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend,
+                     bool unfiltered);
     // Tells the renderer what the sprite's opaque pixels hide (Renderer::addOccluder).
     void noteOpaqueCover(Renderer* renderer, const AffineTransform& world, Color4B color);
     // A point of the texture (pixels, origin top left) in the world, through the sprite's box.

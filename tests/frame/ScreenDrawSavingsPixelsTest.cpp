@@ -35,6 +35,7 @@ const Saving kSavings[] = {
     {"particles outside the view culled", &engine::DrawSavings::cullParticlesOutsideView, 0},
     {"uploaded pixels released", &engine::DrawSavings::releaseUploadedPixels, 0},
     {"parts hidden by opaque pictures left out", &engine::DrawSavings::leaveOutHiddenParts, 1},
+    {"pictures shown texel for pixel unfiltered", &engine::DrawSavings::sampleExactPicturesUnfiltered, 1},
 };
 // Pixels that rounding may move, at most: one in a thousand.
 constexpr std::size_t kRoundedPixels = 768 * 1024 / 1000;

@@ -164,3 +164,22 @@ TEST_F(DrawSavingsPixelsTest, PartsHiddenByOpaquePicturesLaterAreLeftOutWithTheF
         EXPECT_EQ(frameDifferences(draw(root, hidden), draw(root, DrawSavings::none()), 1, 40), "");
     }
 }
+
+// A sharp checker sampled at the nearest texel where its texels land on pixel centres, and
+// filtered everywhere else: either way the frame is the frame drawn with filtering throughout.
+TEST_F(DrawSavingsPixelsTest, PicturesShownTexelForPixelSampleUnfilteredWithTheFrameUnchanged) {
+    Image checker(33, 17);
+    for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 33; ++x)
+            checker.setPixel(x, y, (x + y) % 2 ? Color4B(250, 250, 250, 255) : Color4B(10, 60, 200, 180));
+    Texture2D* texture = Texture2D::createWithImage(checker);
+    const Vec2 places[] = {Vec2(100.5f, 200.5f), Vec2(300, 400), Vec2(300.5f, 400), Vec2(300.25f, 400.75f)};
+    for (Vec2 at : places) {
+        SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setPosition(at);  // anchored at its middle: an odd size puts whole places off centre
+        DrawSavings unfiltered = DrawSavings::none();
+        unfiltered.sampleExactPicturesUnfiltered = true;
+        EXPECT_EQ(frameDifferences(draw(sprite, unfiltered), draw(sprite, DrawSavings::none()), 1, 40), "");
+    }
+}
