@@ -233,22 +233,38 @@ void cutAround(const Quad& q, const Rect& cover, std::vector<Quad>& out) {
 void Renderer::leaveOutHiddenParts() {
     if (occluders_.empty()) return;
     std::size_t index = 0;
-    std::vector<Quad> pieces, next;
+    std::vector<Quad> pieces, next, kept;
     for (Batch& batch : pending_) {
-        std::vector<Quad> kept;
-        kept.reserve(batch.quads.size());
-        for (const Quad& quad : batch.quads) {
+        bool rebuilt = false;
+        for (std::size_t i = 0; i < batch.quads.size(); ++i, ++index) {
+            const Quad& quad = batch.quads[i];
+            const float left = std::min({quad.bottomLeft.position.x, quad.bottomRight.position.x, quad.topLeft.position.x,
+                                         quad.topRight.position.x});
+            const float right = std::max({quad.bottomLeft.position.x, quad.bottomRight.position.x,
+                                          quad.topLeft.position.x, quad.topRight.position.x});
+            const float bottom = std::min({quad.bottomLeft.position.y, quad.bottomRight.position.y,
+                                           quad.topLeft.position.y, quad.topRight.position.y});
+            const float top = std::max({quad.bottomLeft.position.y, quad.bottomRight.position.y, quad.topLeft.position.y,
+                                        quad.topRight.position.y});
             pieces.assign(1, quad);
+            bool cut = false;
             for (const Occluder& o : occluders_) {
-                if (o.after <= index) continue;
+                // Most quads meet no cover worth cutting for: a glance at the bounds first.
+                const float w = std::min(right, o.rect.getMaxX()) - std::max(left, o.rect.getMinX());
+                const float h = std::min(top, o.rect.getMaxY()) - std::max(bottom, o.rect.getMinY());
+                if (o.after <= index || w <= 0.f || h <= 0.f || w * h < kLeastCover) continue;
                 next.clear();
                 for (const Quad& p : pieces) cutAround(p, o.rect, next);
                 pieces.swap(next);
+                cut = true;
             }
-            ++index;
-            kept.insert(kept.end(), pieces.begin(), pieces.end());
+            if (cut && !rebuilt) {
+                kept.assign(batch.quads.begin(), batch.quads.begin() + static_cast<std::ptrdiff_t>(i));
+                rebuilt = true;
+            }
+            if (rebuilt) kept.insert(kept.end(), pieces.begin(), pieces.end());
         }
-        batch.quads.swap(kept);
+        if (rebuilt) batch.quads.swap(kept);
     }
     occluders_.clear();
 }
