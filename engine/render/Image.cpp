@@ -93,8 +93,12 @@ bool Image::initWithImageData(const void* bytes, std::size_t length, std::string
         if (error) *error = std::string("cannot decode: ") + IMG_GetError();
         return false;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
+    // A picture decoded as RGBA already is read as it is, without a converted copy.
+    SDL_Surface* rgba = decoded;
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(decoded);
+    }
     if (!rgba) {
         if (error) *error = std::string("cannot convert: ") + SDL_GetError();
         return false;
