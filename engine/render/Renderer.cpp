@@ -111,10 +111,6 @@ void Renderer::endFrame() {
                                 "call end() for each begin()");
         popRenderTarget();
     }
-    // The driver starts on the frame now. Frames that are never shown (offscreen, headless)
-    // would otherwise pile up in the driver, every one of them held in memory, until something
-    // waits for them.
-    if (GLContext::isGLAvailable()) CHECK_GL(glFlush());
 }
 
 void Renderer::clear(const Color4F& color) {

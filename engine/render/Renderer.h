@@ -61,8 +61,7 @@ public:
     // Starts a frame on the screen: resets the draw-call count and clears colour (depth and
     // stencil too when the savings say nothing may be left out).
     void beginFrame();
-    // Draws what is queued and hands the frame to the driver (glFlush); a render target still
-    // pushed is popped with a log line.
+    // Draws what is queued; a render target still pushed is popped with a log line.
     void endFrame();
 
     // Clears the current target (screen or render target) after drawing what was queued.
