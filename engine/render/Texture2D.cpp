@@ -31,7 +31,7 @@ namespace {
 // the rows' own bounds (pixels a row, both sides together): longer bands keep the triangles few,
 // which a GPU pays for as much as for the pixels they fill; tighter ones fill fewer pixels.
 constexpr int kMaxBandRows = 128;
-constexpr float kWastePerRow = 4.f;
+constexpr float kWastePerRow = 8.f;
 
 // Joins a band to the one above when together they make one straight-sided band.
 void appendBand(std::vector<Texture2D::Band>& bands, const Texture2D::Band& band) {
