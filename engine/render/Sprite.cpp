@@ -218,12 +218,12 @@ void Sprite::drawTrimmed(Renderer* renderer, const AffineTransform& world, Color
                          bool unfiltered) {
     const float tw = static_cast<float>(texture_->getPixelsWide());
     const float th = static_cast<float>(texture_->getPixelsHigh());
-    // The picture's outline when the sprite shows all of it; otherwise the visible bounds (a
-    // pixel out, for linear filtering) within the shown rectangle.
     // Scratch shared by all sprites (drawing happens on the engine's thread only): a frame of
     // many sprites allocates nothing.
     static std::vector<Texture2D::Band> cut;
     static std::vector<Quad> quads;
+    // The picture's outline when the sprite shows all of it; otherwise the visible bounds (a
+    // pixel out, for linear filtering) within the shown rectangle.
     cut.clear();
     const std::vector<Texture2D::Band>* outline = &cut;
     if (rect_ == Rect(0, 0, tw, th)) {
