@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <SDL2/SDL_image.h>
+
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/storage/FileUtils.h"
@@ -31,6 +33,10 @@ TextureCache::Decoded TextureCache::decode(const std::string& path) {
 void TextureCache::prefetchImage(const std::string& file) {
     std::string path = keyFor(file);
     if (path.empty() || textures_.count(path) || pending_.count(path)) return;
+    // The decoders' one-time set-up keeps unguarded state: done here, on the engine's thread,
+    // before any worker decodes.
+    static const bool decodersReady = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+    (void)decodersReady;
     pending_[path] = std::async(std::launch::async, [this, path] { return decode(path); });
 }
 
