@@ -25,6 +25,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/render/GLContext.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -147,6 +148,10 @@ int DesktopApp::boot() {
         return 3;
     }
     app->initGLContextAttrs();
+
+    // The first frame's pictures decode on workers while the context is made.
+    for (const std::string& picture : app->getFirstFramePictures())
+        engine::TextureCache::getInstance().prefetchImage(picture);
 
     const engine::GLContextMode mode = windowed() ? engine::GLContextMode::Window : engine::GLContextMode::Offscreen;
     const int width = windowed() ? options_.windowWidth : kHeadlessWidth;

@@ -11,10 +11,10 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "BenchContext.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/render/GL.h"
@@ -83,17 +83,7 @@ std::vector<StrandPlace> strandPlaces() {
 
 float sway(int frame, int strand) { return 4.f * std::sin(0.1f * static_cast<float>(frame) + 0.3f * strand); }
 
-// The offscreen context the whole run draws with (our renderer needs it; SDL's GL renderer shares
-// SDL's video subsystem with it).
-engine::GLContext* context() {
-    static std::unique_ptr<engine::GLContext> instance = [] {
-        engine::Log::setStderrEnabled(false);
-        auto made = engine::GLContext::create(engine::GLContextMode::Offscreen, kWidth, kHeight);
-        engine::Log::setStderrEnabled(true);
-        return made;
-    }();
-    return instance.get();
-}
+engine::GLContext* context() { return bench::sharedContext(); }
 
 // --- our renderer ---
 
@@ -157,13 +147,7 @@ public:
                 SDL_InitSubSystem(SDL_INIT_VIDEO);
                 ownsVideo_ = true;
             }
-            window_ = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-            int index = -1;
-            for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-                SDL_RendererInfo info;
-                if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "opengl") == 0) index = i;
-            }
-            if (window_ && index >= 0) renderer_ = SDL_CreateRenderer(window_, index, SDL_RENDERER_ACCELERATED);
+            renderer_ = bench::openSdlGlRenderer(kWidth, kHeight, window_);
         }
         if (!renderer_) {
             error_ = SDL_GetError();

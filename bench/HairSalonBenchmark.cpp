@@ -6,74 +6,24 @@
 //   measured time, so every move cuts the same hair);
 // - one whole frame of the salon drawn headless: timers, actions, the three particle systems and
 //   the draw of background, face, strands, panel and buttons into the offscreen GL context,
-//   waited for with glFinish.
+//   waited for with glFinish, with the fragments that frame fills (the driver's samples-passed
+//   count) as the counter "fragments".
 //
 // Each reports the mean time of one run as a percentage of the 1/60 s frame, as the counter
 // "frame_percent" (measured around the same work as the benchmark's own time).
 #include <benchmark/benchmark.h>
 
-#include "FramePercent.h"
-
-#include <chrono>
-#include <memory>
 #include <vector>
 
+#include "SalonRig.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
-#include "engine/base/Random.h"
-#include "engine/render/GL.h"
-#include "engine/render/GLContext.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "engine/storage/FileUtils.h"
-#include "hairsalon/HairSalon.h"
-#include "hairsalon/HairSalonViewConfig.h"
 
 namespace {
 
 using bench::Clock;
 using bench::framePercent;
-
-// A salon running on the director, as the level map leaves it, with or without a GL context.
-class SalonRig {
-public:
-    explicit SalonRig(bool draw) {
-        bench::prepareDirector();
-        engine::Director& d = engine::Director::getInstance();
-        HairSalonViewConfig::Reload();
-        engine::seedRandom(7);
-        if (draw) {
-            context_ = engine::GLContext::create(engine::GLContextMode::Offscreen, 768, 1024);
-            if (!context_) return;
-            renderer_ = std::make_unique<engine::Renderer>(engine::Size(768, 1024));
-            d.setRenderer(renderer_.get());
-        }
-        d.runWithScene(HairSalon::createScene());
-        d.drawScene();
-        for (engine::Node* child : d.getRunningScene()->getChildren())
-            if (auto* s = dynamic_cast<HairSalon*>(child)) salon_ = s;
-        // Past the intro, the first hint and the choice's slow turns: a scene in steady play.
-        for (int i = 0; i < 120; ++i) d.drawScene();
-    }
-    ~SalonRig() {
-        engine::Director::getInstance().reset();
-        engine::AutoreleasePool::current().drain();
-        engine::Log::setStderrEnabled(true);
-    }
-
-    bool ready(bool draw) const { return salon_ && (!draw || context_); }
-    HairSalon* salon() const { return salon_; }
-    engine::GLContext* context() const { return context_.get(); }
-    unsigned drawCalls() const { return renderer_ ? renderer_->getDrawCallCount() : 0; }
-    unsigned quads() const { return renderer_ ? renderer_->getQuadCount() : 0; }
-
-private:
-    std::unique_ptr<engine::GLContext> context_;
-    std::unique_ptr<engine::Renderer> renderer_;
-    HairSalon* salon_ = nullptr;
-};
+using bench::SalonRig;
 
 void BM_ScissorsMoveOverTheFullHead(benchmark::State& state) {
     SalonRig rig(false);
@@ -111,9 +61,15 @@ void BM_SalonFrameDrawnHeadless(benchmark::State& state) {
         state.SkipWithError("no offscreen GL context on this machine, or the salon did not start");
         return;
     }
-    const Clock::duration measured = bench::timeDrawnFrames(state, rig.context());
-    state.counters["draw_calls"] = rig.drawCalls();
-    state.counters["quads"] = rig.quads();
+    Clock::duration measured{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        rig.frame();
+        measured += Clock::now() - start;
+    }
+    state.counters["draw_calls"] = rig.renderer()->getDrawCallCount();
+    state.counters["quads"] = rig.renderer()->getQuadCount();
+    state.counters["fragments"] = static_cast<double>(rig.fragmentsPerFrame());
     state.counters["frame_percent"] = framePercent(measured, state.iterations());
 }
 BENCHMARK(BM_SalonFrameDrawnHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -11,6 +11,7 @@
 // "frame_percent".
 #include <benchmark/benchmark.h>
 
+#include "BenchContext.h"
 #include "FramePercent.h"
 
 #include <chrono>
@@ -44,8 +45,9 @@ public:
         engine::Director& d = engine::Director::getInstance();
         engine::seedRandom(7);
         I5_Height = 44;
-        context_ = engine::GLContext::create(engine::GLContextMode::Offscreen, 768, 1024);
+        context_ = bench::sharedContext();
         if (!context_) return;
+        context_->makeCurrent();
         renderer_ = std::make_unique<engine::Renderer>(engine::Size(768, 1024));
         d.setRenderer(renderer_.get());
         d.runWithScene(Spaview::createScene());
@@ -66,7 +68,7 @@ public:
 
     bool ready() const { return spa_ && context_; }
     Spaview* spa() const { return spa_; }
-    engine::GLContext* context() const { return context_.get(); }
+    engine::GLContext* context() const { return context_; }
     unsigned drawCalls() const { return renderer_->getDrawCallCount(); }
     // A touch at a point of the spa layer, handed straight to the listeners.
     void touchAt(engine::TouchPhase phase, engine::Vec2 layerPoint) { touch(phase, spa_->convertToWorldSpace(layerPoint)); }
@@ -76,7 +78,7 @@ private:
         engine::Director::getInstance().getEventDispatcher().dispatchTouch(phase, 0, world);
     }
 
-    std::unique_ptr<engine::GLContext> context_;
+    engine::GLContext* context_ = nullptr;  // the binary's shared one
     std::unique_ptr<engine::Renderer> renderer_;
     Spaview* spa_ = nullptr;
 };

@@ -116,6 +116,10 @@ bool GameApplication::applicationDidFinishLaunching() {
     return true;
 }
 
+std::vector<std::string> GameApplication::getFirstFramePictures() const {
+    return SplashActivity::picturesFor(engine::Size(768, 1024));
+}
+
 void GameApplication::applicationDidEnterBackground() {
     engine::UserDefault& store = engine::UserDefault::getInstance();
     store.setBoolForKey("isResumeOnLangChange", false);

@@ -12,6 +12,8 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
     void initGLContextAttrs() override;
+    // The splash's pictures, for the design window the launch sets.
+    std::vector<std::string> getFirstFramePictures() const override;
 
     // The device language's index in the language table (13 when it is not listed).
     int getCurrentLanguageID() const;

@@ -14,6 +14,20 @@
 using engine::Director;
 using engine::Vec2;
 
+namespace {
+
+const char* const kPortraitArt = "splash_quorvant_portarit.png";
+const char* const kLandscapeArt = "splash_quorvant_landscape.png";
+const char* const kPlayButton = "play_portrait.png";  // the same picture in both orientations
+
+}  // namespace
+
+std::vector<std::string> SplashActivity::picturesFor(engine::Size window) {
+    if (window.height > window.width) return {kPortraitArt, kPlayButton};
+    if (window.width > window.height) return {kLandscapeArt, kPlayButton};
+    return {};
+}
+
 engine::Scene* SplashActivity::createScene() {
     engine::Scene* scene = engine::Scene::create();
     if (SplashActivity* layer = SplashActivity::create()) scene->addChild(layer);
@@ -44,12 +58,12 @@ bool SplashActivity::init() {
         // Portrait: the design window.
         artScaleX = w / 768.f;
         artScaleY = h / 1024.f;
-        art = "splash_quorvant_portarit.png";
+        art = kPortraitArt;
         playAt = Vec2(398.f * w / 768.f, 236.f * h / 1024.f);
     } else if (w > h) {
         artScaleX = w / 1024.f;
         artScaleY = h / 768.f;
-        art = "splash_quorvant_landscape.png";
+        art = kLandscapeArt;
         playAt = Vec2(538.f * w / 1024.f, 203.f * h / 768.f);
     }
     if (art) {
@@ -60,7 +74,7 @@ bool SplashActivity::init() {
         addChild(splashArt, 0);
 
         // The play button (the same picture in both orientations).
-        playButton = engine::Sprite::create("play_portrait.png");
+        playButton = engine::Sprite::create(kPlayButton);
         playButton->setPosition(playAt);
         playButton->setScale(artScaleX, artScaleY);
         addChild(playButton, 0);

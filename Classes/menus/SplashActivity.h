@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
@@ -22,6 +25,8 @@ class SplashActivity : public engine::Layer {
 public:
     static engine::Scene* createScene();
     static SplashActivity* create();
+    // The pictures the splash shows in a window of that size (none in a square one).
+    static std::vector<std::string> picturesFor(engine::Size window);
     bool init() override;
 
     // Binds the back-key handler; called by init, so the key works from the start.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/GLContextAttributes.h"
 
@@ -20,6 +21,9 @@ public:
     virtual void setAnimationInterval(float seconds);
     // Fills the attributes the GL context is made with.
     virtual void initGLContextAttrs();
+    // Picture files the first frame shows, asked before the GL context is made so the platform
+    // layer can decode them meanwhile (TextureCache::prefetchImage). None by default.
+    virtual std::vector<std::string> getFirstFramePictures() const { return {}; }
 
     // Two-letter code of the device language ("en" on a desktop unless LANG says otherwise).
     virtual std::string getCurrentLanguageCode() const;

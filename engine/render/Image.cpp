@@ -177,8 +177,12 @@ bool Image::initWithImageData(const void* bytes, std::size_t length, std::string
         SDL_FreeSurface(decoded);
         return fail("the picture has no pixels");
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
+    // A picture decoded as RGBA already is read as it is, without a converted copy.
+    SDL_Surface* rgba = decoded;
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(decoded);
+    }
     if (!rgba) return fail(std::string("cannot convert: ") + SDL_GetError());
     width_ = rgba->w;
     height_ = rgba->h;

@@ -355,6 +355,7 @@ void ParticleSystem::draw(Renderer* renderer, const AffineTransform& world) {
     if (!renderer || s.particles.empty()) return;
     const float opacity = getDisplayedOpacity() / 255.f;
     const Color3B tint = getDisplayedColor();
+    const bool cull = renderer->getSavings().cullParticlesOutsideView;
     std::vector<Quad>& quads = s.quads;
     quads.clear();
     for (const Particle& p : s.particles) {
@@ -373,6 +374,7 @@ void ParticleSystem::draw(Renderer* renderer, const AffineTransform& world) {
                              v->position.x * sn + v->position.y * cs + centre.y);
             v->position = world.apply(local);
         }
+        if (cull && renderer->isOutsideView(q)) continue;
         quads.push_back(q);
     }
     if (!quads.empty()) renderer->drawQuads(quads.data(), quads.size(), s.texture.get(), getGLProgramState(), s.blend);

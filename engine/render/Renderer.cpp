@@ -39,6 +39,7 @@ Renderer::~Renderer() {
     if (buffersGeneration_ == GLContext::generation() && GLContext::isGLAvailable()) {
         if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
         if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+        if (nearestSampler_) glDeleteSamplers(1, &nearestSampler_);
     }
 }
 
@@ -77,6 +78,8 @@ void Renderer::updateScreenLevel() {
         screen.viewport[3] = drawable ? context->getDrawableHeight() : static_cast<int>(designSize_.height);
     }
     screen.projection = Mat4::orthographic(0.f, designSize_.width, 0.f, designSize_.height);
+    screen.unitPixels = static_cast<float>(screen.viewport[2]) == designSize_.width &&
+                        static_cast<float>(screen.viewport[3]) == designSize_.height;
 }
 
 void Renderer::bindLevel(const Level& level) {
@@ -116,38 +119,150 @@ void Renderer::clear(const Color4F& color) {
     if (level.target) level.target->clearColor_ = color;
     if (!GLContext::isGLAvailable()) return;
     CHECK_GL(glClearColor(color.r, color.g, color.b, color.a));
+    if (savings_.clearColourOnly) {
+        CHECK_GL(glClear(GL_COLOR_BUFFER_BIT));
+        return;
+    }
     CHECK_GL(glClearDepth(1.0));
     CHECK_GL(glClearStencil(0));
     CHECK_GL(glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
 }
 
-void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgramState* state, BlendFunc blend) {
-    drawQuads(&quad, 1, texture, state, blend);
+void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgramState* state, BlendFunc blend,
+                        bool unfiltered) {
+    drawQuads(&quad, 1, texture, state, blend, unfiltered);
 }
 
 void Renderer::drawQuads(const Quad* quads, std::size_t count, Texture2D* texture, GLProgramState* state,
-                         BlendFunc blend) {
+                         BlendFunc blend, bool unfiltered) {
     if (!quads || count == 0) return;
     if (!texture) texture = white_.get();
     if (!state) state = defaultState_.get();
     std::shared_ptr<const UniformTable> table = state->snapshot();
     bool same = batch_.texture.get() == texture && batch_.state.get() == state && batch_.table == table &&
                 batch_.blend == blend;
-    if (!batch_.quads.empty() && !same) flush();
+    if (!batch_.quads.empty() && !same) closeBatch();
+    // Sampling unfiltered is only a saving: a batch of mixed quads is filtered, never split for it.
+    if (!batch_.quads.empty()) batch_.unfiltered = batch_.unfiltered && unfiltered;
     while (count > 0) {
         if (batch_.quads.empty()) {
             batch_.texture = RefPtr<Texture2D>(texture);
             batch_.state = RefPtr<GLProgramState>(state);
             batch_.table = table;
             batch_.blend = blend;
+            batch_.unfiltered = unfiltered;
         }
         std::size_t room = kMaxQuadsPerBatch - batch_.quads.size();
         std::size_t n = std::min(room, count);
         batch_.quads.insert(batch_.quads.end(), quads, quads + n);
         quads += n;
         count -= n;
-        if (batch_.quads.size() >= kMaxQuadsPerBatch) flush();
+        if (batch_.quads.size() >= kMaxQuadsPerBatch) closeBatch();
     }
+}
+
+void Renderer::closeBatch() {
+    if (batch_.quads.empty()) return;
+    queuedQuads_ += batch_.quads.size();
+    pending_.push_back(std::move(batch_));
+    batch_ = Batch();
+}
+
+void Renderer::addOccluder(const Rect& rect) {
+    if (!savings_.leaveOutHiddenParts || rect.isEmpty()) return;
+    occluders_.push_back({rect, queuedQuads_ + batch_.quads.size()});
+}
+
+namespace {
+
+// Covers smaller than this (world units squared) are not worth more quads.
+constexpr float kLeastCover = 4096.f;
+
+// The pieces of a quad the rectangle does not hide, into `out`. Only an upright quad (sides and
+// texture coordinates along the axes, one colour) is cut: into the rows below and above the
+// cover and the pieces beside it, which meet along shared straight edges, so no pixel is drawn
+// twice or lost. Any other quad goes out whole.
+void cutAround(const Quad& q, const Rect& cover, std::vector<Quad>& out) {
+    const Vec2 lo = q.bottomLeft.position, hi = q.topRight.position;
+    const bool upright = q.bottomLeft.position.y == q.bottomRight.position.y &&
+                         q.topLeft.position.y == q.topRight.position.y && q.bottomLeft.position.x == q.topLeft.position.x &&
+                         q.bottomRight.position.x == q.topRight.position.x && lo.x < hi.x && lo.y < hi.y &&
+                         q.bottomLeft.texCoord.y == q.bottomRight.texCoord.y && q.topLeft.texCoord.y == q.topRight.texCoord.y &&
+                         q.bottomLeft.texCoord.x == q.topLeft.texCoord.x && q.bottomRight.texCoord.x == q.topRight.texCoord.x &&
+                         q.bottomLeft.color == q.bottomRight.color && q.bottomLeft.color == q.topLeft.color &&
+                         q.bottomLeft.color == q.topRight.color;
+    const float x0 = std::max(lo.x, cover.getMinX()), x1 = std::min(hi.x, cover.getMaxX());
+    const float y0 = std::max(lo.y, cover.getMinY()), y1 = std::min(hi.y, cover.getMaxY());
+    if (!upright || x1 <= x0 || y1 <= y0 || (x1 - x0) * (y1 - y0) < kLeastCover) {
+        out.push_back(q);
+        return;
+    }
+    auto piece = [&](float left, float bottom, float right, float top) {
+        if (right <= left || top <= bottom) return;
+        auto u = [&](float x) {
+            return q.bottomLeft.texCoord.x + (q.bottomRight.texCoord.x - q.bottomLeft.texCoord.x) * ((x - lo.x) / (hi.x - lo.x));
+        };
+        auto v = [&](float y) {
+            return q.bottomLeft.texCoord.y + (q.topLeft.texCoord.y - q.bottomLeft.texCoord.y) * ((y - lo.y) / (hi.y - lo.y));
+        };
+        // The quad's own edges keep their own coordinates exactly.
+        const float u0 = left == lo.x ? q.bottomLeft.texCoord.x : u(left);
+        const float u1 = right == hi.x ? q.bottomRight.texCoord.x : u(right);
+        const float v0 = bottom == lo.y ? q.bottomLeft.texCoord.y : v(bottom);
+        const float v1 = top == hi.y ? q.topLeft.texCoord.y : v(top);
+        const Color4B c = q.bottomLeft.color;
+        Quad p;
+        p.bottomLeft = {Vec2(left, bottom), c, Vec2(u0, v0)};
+        p.bottomRight = {Vec2(right, bottom), c, Vec2(u1, v0)};
+        p.topLeft = {Vec2(left, top), c, Vec2(u0, v1)};
+        p.topRight = {Vec2(right, top), c, Vec2(u1, v1)};
+        out.push_back(p);
+    };
+    piece(lo.x, lo.y, hi.x, y0);  // below
+    piece(lo.x, y1, hi.x, hi.y);  // above
+    piece(lo.x, y0, x0, y1);      // left of it
+    piece(x1, y0, hi.x, y1);      // right of it
+}
+
+}  // namespace
+
+void Renderer::leaveOutHiddenParts() {
+    if (occluders_.empty()) return;
+    std::size_t index = 0;
+    std::vector<Quad> pieces, next, kept;
+    for (Batch& batch : pending_) {
+        bool rebuilt = false;
+        for (std::size_t i = 0; i < batch.quads.size(); ++i, ++index) {
+            const Quad& quad = batch.quads[i];
+            const float left = std::min({quad.bottomLeft.position.x, quad.bottomRight.position.x, quad.topLeft.position.x,
+                                         quad.topRight.position.x});
+            const float right = std::max({quad.bottomLeft.position.x, quad.bottomRight.position.x,
+                                          quad.topLeft.position.x, quad.topRight.position.x});
+            const float bottom = std::min({quad.bottomLeft.position.y, quad.bottomRight.position.y,
+                                           quad.topLeft.position.y, quad.topRight.position.y});
+            const float top = std::max({quad.bottomLeft.position.y, quad.bottomRight.position.y, quad.topLeft.position.y,
+                                        quad.topRight.position.y});
+            pieces.assign(1, quad);
+            bool cut = false;
+            for (const Occluder& o : occluders_) {
+                // Most quads meet no cover worth cutting for: a glance at the bounds first.
+                const float w = std::min(right, o.rect.getMaxX()) - std::max(left, o.rect.getMinX());
+                const float h = std::min(top, o.rect.getMaxY()) - std::max(bottom, o.rect.getMinY());
+                if (o.after <= index || w <= 0.f || h <= 0.f || w * h < kLeastCover) continue;
+                next.clear();
+                for (const Quad& p : pieces) cutAround(p, o.rect, next);
+                pieces.swap(next);
+                cut = true;
+            }
+            if (cut && !rebuilt) {
+                kept.assign(batch.quads.begin(), batch.quads.begin() + static_cast<std::ptrdiff_t>(i));
+                rebuilt = true;
+            }
+            if (rebuilt) kept.insert(kept.end(), pieces.begin(), pieces.end());
+        }
+        if (rebuilt) batch.quads.swap(kept);
+    }
+    occluders_.clear();
 }
 
 bool Renderer::prepareBuffers() {
@@ -168,22 +283,40 @@ bool Renderer::prepareBuffers() {
     CHECK_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
     CHECK_GL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
                           indices.data(), GL_STATIC_DRAW));
+    CHECK_GL(glGenSamplers(1, &nearestSampler_));
+    CHECK_GL(glSamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST));
+    CHECK_GL(glSamplerParameteri(nearestSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST));
+    CHECK_GL(glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE));
+    CHECK_GL(glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE));
     buffersGeneration_ = GLContext::generation();
     return true;
 }
 
 void Renderer::flush() {
+    closeBatch();
+    leaveOutHiddenParts();
+    for (Batch& batch : pending_) drawBatch(batch);
+    pending_.clear();
+    queuedQuads_ = 0;
+}
+
+void Renderer::drawBatch(Batch& batch_) {
     if (batch_.quads.empty()) return;
     ++drawCalls_;
     quadsDrawn_ += static_cast<unsigned>(batch_.quads.size());
+    if (observer_) observer_(batch_.quads.data(), batch_.quads.size(), batch_.texture.get(), batch_.blend);
     if (GLContext::isGLAvailable() && prepareBuffers()) {
         GLProgram* program = batch_.state->getGLProgram();
         if (GLProgramState::apply(program, *batch_.table, getProjection())) {
             CHECK_GL(glActiveTexture(GL_TEXTURE0));
             GLuint texture = batch_.texture->getName();
             CHECK_GL(glBindTexture(GL_TEXTURE_2D, texture));
-            CHECK_GL(glEnable(GL_BLEND));
-            CHECK_GL(glBlendFunc(batch_.blend.src, batch_.blend.dst));
+            if (batch_.blend == BlendFunc::opaque()) {
+                CHECK_GL(glDisable(GL_BLEND));
+            } else {
+                CHECK_GL(glEnable(GL_BLEND));
+                CHECK_GL(glBlendFunc(batch_.blend.src, batch_.blend.dst));
+            }
             CHECK_GL(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_));
             CHECK_GL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.quads.size() * sizeof(Quad)),
                                   batch_.quads.data(), GL_STREAM_DRAW));
@@ -198,14 +331,27 @@ void Renderer::flush() {
             CHECK_GL(glVertexAttribPointer(GLProgram::kTexCoordLocation, 2, GL_FLOAT, GL_FALSE, stride,
                                            reinterpret_cast<const void*>(offsetof(QuadVertex, texCoord))));
             CHECK_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
+            if (batch_.unfiltered) CHECK_GL(glBindSampler(0, nearestSampler_));
             CHECK_GL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.quads.size() * 6), GL_UNSIGNED_SHORT,
                                     nullptr));
+            if (batch_.unfiltered) CHECK_GL(glBindSampler(0, 0));
+            CHECK_GL(glEnable(GL_BLEND));
+            if (savings_.releaseUploadedPixels) batch_.texture->releaseUploadedPixels();
         }
     }
-    batch_.quads.clear();
-    batch_.texture = RefPtr<Texture2D>();
-    batch_.state = RefPtr<GLProgramState>();
-    batch_.table.reset();
+}
+
+bool Renderer::isOutsideView(const Quad& quad) const {
+    const Mat4& m = getProjection();
+    bool left = true, right = true, below = true, above = true;
+    for (const QuadVertex* v : {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight}) {
+        const Vec2 clip = m.transformPoint(v->position);
+        left = left && clip.x < -1.f;
+        right = right && clip.x > 1.f;
+        below = below && clip.y < -1.f;
+        above = above && clip.y > 1.f;
+    }
+    return left || right || below || above;
 }
 
 void Renderer::pushRenderTarget(RenderTarget* target) {
@@ -228,6 +374,8 @@ void Renderer::pushRenderTarget(RenderTarget* target, const Mat4& projection) {
     Level level;
     level.target = RefPtr<RenderTarget>(target);
     level.projection = projection;
+    level.unitPixels = projection == Mat4::orthographic(0.f, static_cast<float>(target->getWidth()), 0.f,
+                                                         static_cast<float>(target->getHeight()));
     level.viewport[2] = target->getWidth();
     level.viewport[3] = target->getHeight();
     target->renderer_ = this;

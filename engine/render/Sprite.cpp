@@ -1,5 +1,9 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/GL.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -126,6 +130,21 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
 
 void Sprite::applyAnimationFrame(const std::string& pictureFile) { setSpriteFrame(pictureFile); }
 
+namespace {
+
+// Whether a source of zero (a fully transparent premultiplied texel) leaves the destination as it
+// was under this blend function: only then may transparent parts go undrawn.
+bool zeroSourceKeepsDestination(const BlendFunc& blend) {
+    return blend.dst == GL_ONE || blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ONE_MINUS_SRC_COLOR;
+}
+
+bool hasUnitScale(const AffineTransform& t) {
+    constexpr float kSlack = 1e-4f;
+    return std::fabs(t.a * t.a + t.b * t.b - 1.f) < kSlack && std::fabs(t.c * t.c + t.d * t.d - 1.f) < kSlack;
+}
+
+}  // namespace
+
 void Sprite::draw(Renderer* renderer, const AffineTransform& world) {
     if (!renderer || !texture_) return;
     const Size& size = getContentSize();
@@ -133,11 +152,31 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& world) {
     const float tw = static_cast<float>(texture_->getPixelsWide());
     const float th = static_cast<float>(texture_->getPixelsHigh());
     if (tw <= 0.f || th <= 0.f) return;
+    const DrawSavings& savings = renderer->getSavings();
+    const Color4B color = QuadVertex::premultipliedColor(getDisplayedColor(), getDisplayedOpacity());
+
+    BlendFunc blend = blend_;
+    if (savings.skipBlendingWhenOpaque && blend_ == BlendFunc::premultipliedAlpha() && texture_->isOpaque() &&
+        !getGLProgramState() && color == Color4B(255, 255, 255, 255) && size == rect_.size && hasUnitScale(world))
+        blend = BlendFunc::opaque();
+
+    // Texels on pixel centres: an upright, unmirrored, unscaled picture at whole pixels.
+    auto whole = [](float v) { return v == std::floor(v); };
+    const bool unfiltered = savings.sampleExactPicturesUnfiltered && renderer->drawsUnitsAsPixels() && !rotated_ &&
+                            !flippedX_ && !flippedY_ && world.a == 1.f && world.d == 1.f && world.b == 0.f &&
+                            world.c == 0.f && size == rect_.size && whole(world.tx) && whole(world.ty) &&
+                            whole(rect_.origin.x) && whole(rect_.origin.y) && whole(size.width) && whole(size.height);
+
+    if (savings.trimTransparentMargins && !rotated_ && zeroSourceKeepsDestination(blend_) &&
+        !rect_.isEmpty()) {
+        drawTrimmed(renderer, world, color, blend, unfiltered);
+        return;
+    }
+
     float u0 = rect_.getMinX() / tw, u1 = rect_.getMaxX() / tw;
     float v0 = rect_.getMinY() / th, v1 = rect_.getMaxY() / th;  // v0: top row of the rectangle
     if (flippedX_) std::swap(u0, u1);
     if (flippedY_) std::swap(v0, v1);
-    const Color4B color = QuadVertex::premultipliedColor(getDisplayedColor(), getDisplayedOpacity());
     Quad quad = Quad::fromRect(Rect(0, 0, size.width, size.height), color, u0, v0, u1, v1);
     if (rotated_) {
         // The rectangle is stored turned a quarter anticlockwise in the texture.
@@ -147,7 +186,72 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& world) {
     }
     for (QuadVertex* v : {&quad.bottomLeft, &quad.bottomRight, &quad.topLeft, &quad.topRight})
         v->position = world.apply(v->position);
-    renderer->drawQuad(quad, texture_.get(), getGLProgramState(), blend_);
+    renderer->drawQuad(quad, texture_.get(), getGLProgramState(), blend, unfiltered);
+}
+
+Vec2 Sprite::worldPointOf(float tx, float ty, const AffineTransform& world) const {
+    // The box's y runs up, the texture's down; multiplying before dividing keeps the rectangle's
+    // own corners exact.
+    const Size& size = getContentSize();
+    const float bx = (flippedX_ ? rect_.getMaxX() - tx : tx - rect_.getMinX()) * size.width / rect_.size.width;
+    const float by = (flippedY_ ? ty - rect_.getMinY() : rect_.getMaxY() - ty) * size.height / rect_.size.height;
+    return world.apply(Vec2(bx, by));
+}
+
+void Sprite::noteOpaqueCover(Renderer* renderer, const AffineTransform& world, Color4B color) {
+    // Only where every fragment is a fully opaque texel that replaces what is under it, on an
+    // upright sprite; a texel of margin inside, for filtering.
+    const Rect& opaque = texture_->getOpaqueRect();
+    if (opaque.isEmpty() || rotated_ || color.a != 255 || getGLProgramState() || world.b != 0.f || world.c != 0.f)
+        return;
+    if (blend_ != BlendFunc::premultipliedAlpha() && blend_ != BlendFunc::opaque()) return;
+    const float left = std::max(opaque.getMinX(), rect_.getMinX()) + 1.f;
+    const float right = std::min(opaque.getMaxX(), rect_.getMaxX()) - 1.f;
+    const float top = std::max(opaque.getMinY(), rect_.getMinY()) + 1.f;
+    const float bottom = std::min(opaque.getMaxY(), rect_.getMaxY()) - 1.f;
+    if (right <= left || bottom <= top) return;
+    const Vec2 a = worldPointOf(left, top, world), b = worldPointOf(right, bottom, world);
+    renderer->addOccluder(Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
+}
+
+void Sprite::drawTrimmed(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend,
+                         bool unfiltered) {
+    const float tw = static_cast<float>(texture_->getPixelsWide());
+    const float th = static_cast<float>(texture_->getPixelsHigh());
+    // Scratch shared by all sprites (drawing happens on the engine's thread only): a frame of
+    // many sprites allocates nothing.
+    static std::vector<Texture2D::Band> cut;
+    static std::vector<Quad> quads;
+    // The picture's outline when the sprite shows all of it; otherwise the visible bounds (a
+    // pixel out, for linear filtering) within the shown rectangle.
+    cut.clear();
+    const std::vector<Texture2D::Band>* outline = &cut;
+    if (rect_ == Rect(0, 0, tw, th)) {
+        outline = &texture_->getVisibleOutline();
+    } else {
+        const Rect& visible = texture_->getVisibleRect();
+        const float left = std::max(rect_.getMinX(), visible.getMinX() - 1.f);
+        const float right = std::min(rect_.getMaxX(), visible.getMaxX() + 1.f);
+        const float top = std::max(rect_.getMinY(), visible.getMinY() - 1.f);
+        const float bottom = std::min(rect_.getMaxY(), visible.getMaxY() + 1.f);
+        if (!visible.isEmpty() && left < right && top < bottom) cut.push_back({top, bottom, left, right, left, right});
+    }
+    if (outline->empty()) return;  // nothing shows
+
+    auto corner = [&](float tx, float ty) {
+        return QuadVertex{worldPointOf(tx, ty, world), color, Vec2(tx / tw, ty / th)};
+    };
+    quads.clear();
+    for (const Texture2D::Band& b : *outline) {
+        Quad q;
+        q.topLeft = corner(b.topLeft, b.top);
+        q.topRight = corner(b.topRight, b.top);
+        q.bottomLeft = corner(b.bottomLeft, b.bottom);
+        q.bottomRight = corner(b.bottomRight, b.bottom);
+        quads.push_back(q);
+    }
+    noteOpaqueCover(renderer, world, color);  // what it hides of the quads before its own
+    renderer->drawQuads(quads.data(), quads.size(), texture_.get(), getGLProgramState(), blend, unfiltered);
 }
 
 }  // namespace engine

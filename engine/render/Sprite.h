@@ -17,6 +17,11 @@ namespace engine {
 // - setTexture keeps the content size: the new picture is stretched over the old box. Setting a
 //   sprite frame, or a texture rectangle, takes that frame's size.
 // - Blend function per sprite (premultiplied alpha by default).
+// - Draws only what can show: the fully transparent margins of its picture are left out (for
+//   blend functions under which a transparent texel changes nothing, and shaders that keep a
+//   transparent texel transparent, as every sprite shader of premultiplied pictures does), and an
+//   opaque picture shown untinted, unscaled and with the default program replaces what is under
+//   it without blending. Content size, hit boxes and what the player sees stay as they are.
 // - Retains its texture and frame. Animations change its picture through AnimationFrameTarget.
 class Sprite : public Node, public AnimationFrameTarget {
 public:
@@ -70,6 +75,14 @@ protected:
     Sprite() = default;
 
 private:
+    // Draws only the parts of the picture that can show (see Texture2D::getVisibleOutline).
+    void drawTrimmed(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend,
+                     bool unfiltered);
+    // Tells the renderer what the sprite's opaque pixels hide (Renderer::addOccluder).
+    void noteOpaqueCover(Renderer* renderer, const AffineTransform& world, Color4B color);
+    // A point of the texture (pixels, origin top left) in the world, through the sprite's box.
+    Vec2 worldPointOf(float tx, float ty, const AffineTransform& world) const;
+
     RefPtr<Texture2D> texture_;
     RefPtr<SpriteFrame> frame_;
     Rect rect_;

@@ -1,5 +1,8 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+
+#include "engine/base/Log.h"
 #include "engine/render/GL.h"
 #include "engine/render/GLContext.h"
 
@@ -9,18 +12,184 @@ Texture2D* Texture2D::createWithImage(const Image& image) { return autoreleased(
 
 Texture2D* Texture2D::createPlaceholder() { return autoreleased(newPlaceholder()); }
 
-Texture2D* Texture2D::newWithImage(const Image& image) {
+Texture2D* Texture2D::newWithImage(const Image& image) { return newWithImage(Image(image)); }
+
+Texture2D* Texture2D::newWithImage(Image&& image) {
     auto* texture = new Texture2D();
     texture->width_ = image.getWidth();
     texture->height_ = image.getHeight();
-    if (image.hasPremultipliedAlpha()) {
-        texture->pixels_ = image.getData();
-    } else {
-        Image copy = image;
-        copy.premultiplyAlpha();
-        texture->pixels_ = std::move(copy.getData());
-    }
+    image.premultiplyAlpha();
+    texture->pixels_ = std::move(image.getData());
+    image = Image();
+    texture->notePixels();
     return texture;
+}
+
+namespace {
+
+// The most rows one band of the outline spans, and the most its straight sides may leave beside
+// the rows' own bounds (pixels a row, both sides together): longer bands keep the triangles few,
+// which a GPU pays for as much as for the pixels they fill; tighter ones fill fewer pixels.
+constexpr int kMaxBandRows = 128;
+constexpr float kWastePerRow = 8.f;
+
+// Joins a band to the one above when together they make one straight-sided band.
+void appendBand(std::vector<Texture2D::Band>& bands, const Texture2D::Band& band) {
+    if (!bands.empty()) {
+        Texture2D::Band& above = bands.back();
+        auto straight = [&](float top, float middle, float bottom) {
+            return (middle - top) * (band.bottom - above.top) == (bottom - top) * (above.bottom - above.top);
+        };
+        if (above.bottom == band.top && above.bottomLeft == band.topLeft && above.bottomRight == band.topRight &&
+            straight(above.topLeft, band.topLeft, band.bottomLeft) &&
+            straight(above.topRight, band.topRight, band.bottomRight)) {
+            above.bottom = band.bottom;
+            above.bottomLeft = band.bottomLeft;
+            above.bottomRight = band.bottomRight;
+            return;
+        }
+    }
+    bands.push_back(band);
+}
+
+// The outline of one run of rows that show: bands whose sides are straight lines that stay
+// outside each row's bounds (`lo`: the side may be at most this, `hi`: at least this), chosen
+// from the top, each new corner as far in as the rows it passes allow.
+void outlineRun(int y0, int y1, const std::vector<float>& lo, const std::vector<float>& hi, float width,
+                std::vector<Texture2D::Band>& out) {
+    // A corner's bound where two rows meet; rows outside the run are free.
+    auto rowLo = [&](int y) { return y >= y0 && y < y1 ? lo[y] : width; };
+    auto rowHi = [&](int y) { return y >= y0 && y < y1 ? hi[y] : 0.f; };
+    float left = rowLo(y0), right = rowHi(y0);
+    int top = y0;
+    while (top < y1) {
+        // The longest band, up to kMaxBandRows, whose straight sides stay outside its rows and
+        // waste little beside them.
+        int best = 1;
+        float bestLeft = 0.f, bestRight = width;
+        for (int n = 1; n <= std::min(kMaxBandRows, y1 - top); ++n) {
+            const int bottom = top + n;
+            const auto span = static_cast<float>(n);
+            // The corner at `bottom` as far in as every row edge the side passes allows.
+            float nextLeft = std::min(rowLo(bottom - 1), rowLo(bottom));
+            float nextRight = std::max(rowHi(bottom - 1), rowHi(bottom));
+            for (int y = top; y < bottom; ++y) {
+                for (int edge : {y, y + 1}) {
+                    if (edge == top) continue;
+                    const float k = span / static_cast<float>(edge - top);
+                    nextLeft = std::min(nextLeft, left + (lo[y] - left) * k);
+                    nextRight = std::max(nextRight, right + (hi[y] - right) * k);
+                }
+            }
+            if (n > 1 && (nextLeft < 0.f || nextRight > width)) break;
+            float waste = 0.f;
+            for (int y = top; y < bottom; ++y) {
+                const float t = (static_cast<float>(y - top) + 0.5f) / span;
+                waste += lo[y] - (left + (nextLeft - left) * t) + (right + (nextRight - right) * t) - hi[y];
+            }
+            if (n > 1 && waste > kWastePerRow * span) continue;
+            best = n;
+            bestLeft = std::max(0.f, nextLeft);
+            bestRight = std::min(width, nextRight);
+        }
+        const int bottom = top + best;
+        appendBand(out, {static_cast<float>(top), static_cast<float>(bottom), left, right, bestLeft, bestRight});
+        top = bottom;
+        left = bestLeft;
+        right = bestRight;
+    }
+}
+
+// The largest rectangle of fully opaque pixels: row by row, each column's run of opaque pixels
+// ending there is a bar, and the largest rectangle under the bars is found with a stack.
+Rect largestOpaqueRect(const std::vector<uint8_t>& pixels, int width, int height) {
+    std::vector<int> run(static_cast<std::size_t>(width) + 1, 0);  // one more, a zero bar, ends each row
+    std::vector<int> stack;
+    long best = 0;
+    Rect found;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = &pixels[static_cast<std::size_t>(y) * width * 4];
+        for (int x = 0; x < width; ++x) run[x] = row[x * 4 + 3] == 255 ? run[x] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!stack.empty() && run[stack.back()] >= run[x]) {
+                const int h = run[stack.back()];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const long area = static_cast<long>(h) * (x - left);
+                if (area > best) {
+                    best = area;
+                    found = Rect(static_cast<float>(left), static_cast<float>(y - h + 1), static_cast<float>(x - left),
+                                 static_cast<float>(h));
+                }
+            }
+            stack.push_back(x);
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+void Texture2D::notePixels() {
+    // Each row's first and last pixel that is not fully transparent (-1: none).
+    std::vector<int> first(static_cast<std::size_t>(height_), -1), last(static_cast<std::size_t>(height_), -1);
+    int top = -1, bottom = -1;
+    bool opaque = !pixels_.empty();
+    for (int y = 0; y < height_; ++y) {
+        const uint8_t* row = &pixels_[static_cast<std::size_t>(y) * width_ * 4];
+        for (int x = 0; x < width_; ++x) {
+            const uint8_t a = row[x * 4 + 3];
+            opaque = opaque && a == 255;
+            if (a == 0) continue;
+            if (first[y] < 0) first[y] = x;
+            last[y] = x;
+        }
+        if (first[y] < 0) continue;
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    opaque_ = opaque;
+    opaqueRect_ = opaque ? Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_))
+                         : largestOpaqueRect(pixels_, width_, height_);
+    outline_.clear();
+    visibleRect_ = Rect();
+    if (top < 0) return;
+    int left = width_, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        if (first[y] < 0) continue;
+        left = std::min(left, first[y]);
+        right = std::max(right, last[y]);
+    }
+    visibleRect_ = Rect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+                        static_cast<float>(bottom - top + 1));
+
+    // Each row's bounds with a pixel of margin: filtering reaches into the rows either side and
+    // half a pixel across. Rows that show, so bounded, form runs; each run is outlined alone.
+    std::vector<float> lo(static_cast<std::size_t>(height_)), hi(static_cast<std::size_t>(height_));
+    std::vector<bool> shows(static_cast<std::size_t>(height_), false);
+    for (int y = 0; y < height_; ++y) {
+        int l = width_, r = -1;
+        for (int n = std::max(0, y - 1); n <= std::min(height_ - 1, y + 1); ++n) {
+            if (first[n] < 0) continue;
+            l = std::min(l, first[n]);
+            r = std::max(r, last[n]);
+        }
+        if (r < 0) continue;
+        shows[y] = true;
+        lo[y] = static_cast<float>(std::max(0, l - 1));
+        hi[y] = static_cast<float>(std::min(width_, r + 2));
+    }
+    for (int y = 0; y < height_;) {
+        if (!shows[y]) {
+            ++y;
+            continue;
+        }
+        int end = y;
+        while (end < height_ && shows[end]) ++end;
+        outlineRun(y, end, lo, hi, static_cast<float>(width_), outline_);
+        y = end;
+    }
 }
 
 Texture2D* Texture2D::newPlaceholder() {
@@ -39,6 +208,9 @@ Texture2D* Texture2D::createRenderable(int width, int height) {
     auto* texture = new Texture2D();
     texture->width_ = width > 0 ? width : 0;
     texture->height_ = height > 0 ? height : 0;
+    const auto w = static_cast<float>(texture->width_), h = static_cast<float>(texture->height_);
+    texture->visibleRect_ = Rect(0, 0, w, h);
+    if (w > 0.f && h > 0.f) texture->outline_.push_back({0.f, h, 0.f, w, 0.f, w});
     return autoreleased(texture);
 }
 
@@ -49,7 +221,46 @@ Texture2D::~Texture2D() {
     }
 }
 
+const std::vector<uint8_t>& Texture2D::getPixels() const {
+    restorePixels(true);
+    return pixels_;
+}
+
+void Texture2D::releaseUploadedPixels() {
+    if (released_ || read_ || placeholder_ || path_.empty() || pixels_.empty()) return;
+    if (!name_ || generation_ != GLContext::generation() || !GLContext::isGLAvailable()) return;
+    std::vector<uint8_t>().swap(pixels_);
+    released_ = true;
+}
+
+void Texture2D::restorePixels(bool keep) const {
+    read_ = read_ || keep;
+    if (!released_) return;
+    pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+    released_ = false;
+    if (name_ && generation_ == GLContext::generation() && GLContext::isGLAvailable()) {
+        // The GPU holds exactly what was uploaded.
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        CHECK_GL(glBindTexture(GL_TEXTURE_2D, name_));
+        CHECK_GL(glPixelStorei(GL_PACK_ALIGNMENT, 4));
+        CHECK_GL(glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data()));
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+        return;
+    }
+    Image image;
+    std::string reason;
+    if (!image.initWithImageFile(path_, &reason) || image.getWidth() != width_ || image.getHeight() != height_) {
+        ENGINE_LOGE("Texture2D", "cannot load picture %s again (%s); it shows transparent", path_.c_str(),
+                    reason.empty() ? "its size changed" : reason.c_str());
+        return;
+    }
+    image.premultiplyAlpha();
+    pixels_ = std::move(image.getData());
+}
+
 Color4B Texture2D::getPixel(int x, int y) const {
+    restorePixels(true);
     if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return Color4B(0, 0, 0, 0);
     const uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     return Color4B(p[0], p[1], p[2], p[3]);
@@ -58,6 +269,7 @@ Color4B Texture2D::getPixel(int x, int y) const {
 unsigned Texture2D::getName() {
     if (!GLContext::isGLAvailable()) return 0;
     if (name_ && generation_ == GLContext::generation()) return name_;
+    restorePixels(false);  // a new context: upload again, from the file when only the old GPU had them
     GLuint name = 0;
     CHECK_GL(glGenTextures(1, &name));
     CHECK_GL(glBindTexture(GL_TEXTURE_2D, name));

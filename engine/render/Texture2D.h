@@ -5,18 +5,27 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
 #include "engine/render/Image.h"
 
 namespace engine {
 
-// A picture ready to draw: its size, its premultiplied RGBA pixels kept on the CPU, and a GL
-// texture name made from them the first time it is asked for while a GL context lives.
+// A picture ready to draw: its size, its premultiplied RGBA pixels, and a GL texture name made
+// from them the first time it is asked for while a GL context lives.
 //
-// Keeping the pixels means a logic-only test (no GL) can read what a node shows, and a texture
-// survives the GL context being replaced: a name made in an earlier context is forgotten (never
-// deleted: it died with that context) and the pixels are uploaded again.
+// Pixels on the CPU: without GL they stay, so a logic-only test can read what a node shows. A
+// picture loaded from a file may give them up once uploaded (releaseUploadedPixels, which the
+// renderer calls after drawing with it): the GPU holds the one copy. Reading pixels (getPixels,
+// getPixel) brings them back (read back from the GPU, or decoded from the file again when the
+// context that held them is gone) and keeps them from then on. A texture survives the GL context
+// being replaced: a name made in an earlier context is forgotten (never deleted: it died with
+// that context) and the pixels are uploaded again.
+//
+// When it is made, the texture notes the bounds of its pixels that are not fully transparent and
+// whether every pixel is fully opaque, so sprites can leave out transparent margins and draw
+// opaque pictures without blending.
 //
 // A texture made for a render target has no CPU pixels: its content lives on the GPU only, with
 // its rows bottom first, as GL draws them.
@@ -38,6 +47,8 @@ public:
     // (nothing goes to the autorelease pool): for owners such as the cache, whose "held by no one
     // else" test must not be fooled by a pool that has not drained yet.
     static Texture2D* newWithImage(const Image& image);
+    // Takes the image's pixels without copying them (the image is left empty).
+    static Texture2D* newWithImage(Image&& image);
     static Texture2D* newPlaceholder();
 
     int getPixelsWide() const { return width_; }
@@ -45,12 +56,39 @@ public:
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
 
     // Premultiplied RGBA, rows top first; empty for a render target's texture.
-    const std::vector<uint8_t>& getPixels() const { return pixels_; }
-    bool hasPixels() const { return !pixels_.empty(); }
+    const std::vector<uint8_t>& getPixels() const;
+    // Whether the texture has CPU pixels to give (false for a render target's texture).
+    bool hasPixels() const { return !pixels_.empty() || released_; }
     // x from the left, y from the top; transparent black outside or without CPU pixels.
     Color4B getPixel(int x, int y) const;
     bool hasPremultipliedAlpha() const { return true; }
     bool isPlaceholder() const { return placeholder_; }
+
+    // The smallest rectangle (texture pixels, origin top left) holding every pixel that is not
+    // fully transparent; empty when all are. The whole texture for a render target's texture.
+    const Rect& getVisibleRect() const { return visibleRect_; }
+    // A slice of the outline below: the rows [top, bottom) between two slanted sides, in texture
+    // pixels (origin top left). Slices that meet share their edge exactly.
+    struct Band {
+        float top, bottom;
+        float topLeft, topRight, bottomLeft, bottomRight;
+    };
+    // Slices, top to bottom, that together hold every pixel that is not fully transparent with a
+    // pixel of margin all round (linear filtering reaches half a pixel out), and overlap nowhere:
+    // drawing the picture over them draws what drawing it whole does. Empty when all pixels are
+    // transparent; one band over the whole texture for a render target's texture.
+    const std::vector<Band>& getVisibleOutline() const { return outline_; }
+    // The largest rectangle (texture pixels, origin top left) of fully opaque pixels; empty when
+    // there is none (always for a render target's texture).
+    const Rect& getOpaqueRect() const { return opaqueRect_; }
+    // True when every pixel is fully opaque (never for a render target's texture).
+    bool isOpaque() const { return opaque_; }
+
+    // Frees the CPU pixels of a picture loaded from a file once its GL texture holds them, unless
+    // they were read (getPixels, getPixel) since it was made. Does nothing otherwise.
+    void releaseUploadedPixels();
+    // True while the pixels live only on the GPU.
+    bool arePixelsReleased() const { return released_; }
 
     // The resolved file it was loaded from (set by the texture cache); "" otherwise.
     const std::string& getPath() const { return path_; }
@@ -64,10 +102,19 @@ public:
 private:
     Texture2D() = default;
     ~Texture2D() override;
+    void notePixels();
+    // Brings released pixels back; `keep`: they stay from then on.
+    void restorePixels(bool keep) const;
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable bool released_ = false;
+    mutable bool read_ = false;
+    Rect visibleRect_;
+    std::vector<Band> outline_;
+    Rect opaqueRect_;
+    bool opaque_ = false;
     bool placeholder_ = false;
     std::string path_;
     unsigned name_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <SDL2/SDL_image.h>
+
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/storage/FileUtils.h"
@@ -20,16 +22,45 @@ Texture2D* TextureCache::getPlaceholder() {
     return placeholder_.get();
 }
 
+// Runs on the caller's thread or a prefetch worker: touches nothing shared.
+TextureCache::Decoded TextureCache::decode(const std::string& path) {
+    Decoded decoded;
+    decoded.ok = decoded.image.initWithImageFile(path, &decoded.reason);
+    if (decoded.ok) decoded.image.premultiplyAlpha();
+    return decoded;
+}
+
+void TextureCache::prefetchImage(const std::string& file) {
+    std::string path = keyFor(file);
+    if (path.empty() || textures_.count(path) || pending_.count(path)) return;
+    // The decoders' one-time set-up keeps unguarded state: done here, on the engine's thread,
+    // before any worker decodes.
+    static const bool decodersReady = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+    (void)decodersReady;
+    pending_[path] = std::async(std::launch::async, [this, path] { return decode(path); });
+}
+
 Texture2D* TextureCache::addImage(const std::string& file) {
     std::string path = keyFor(file);
     if (!path.empty()) {
         auto found = textures_.find(path);
         if (found != textures_.end()) return found->second.get();
     }
-    std::string reason = "file not found";
-    Image image;
-    if (!path.empty() && image.initWithImageFile(path, &reason) && !image.isEmpty()) {
-        RefPtr<Texture2D> texture = adoptRef(Texture2D::newWithImage(image));
+    Decoded decoded;
+    decoded.reason = "file not found";
+    if (!path.empty()) {
+        auto pending = pending_.find(path);
+        if (pending != pending_.end()) {
+            decoded = pending->second.get();
+            pending_.erase(pending);
+        } else {
+            decoded = decode(path);
+        }
+    }
+    Image& image = decoded.image;
+    std::string& reason = decoded.reason;
+    if (decoded.ok && !image.isEmpty()) {
+        RefPtr<Texture2D> texture = adoptRef(Texture2D::newWithImage(std::move(image)));
         texture->setPath(path);
         textures_[path] = texture;
         return texture.get();
@@ -54,6 +85,7 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeAllTextures() {
+    pending_.clear();  // each waits for its worker
     textures_.clear();
     placeholder_ = RefPtr<Texture2D>();
     reported_.clear();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <set>
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -27,6 +29,13 @@ public:
     // The texture of a picture file (a name looked up through FileUtils' search paths, or an
     // absolute path). Never null.
     Texture2D* addImage(const std::string& file);
+    // Starts decoding a picture file on a worker thread and returns at once, so that start-up can
+    // do other work (make the GL context, say) meanwhile; the next addImage of that file waits for
+    // the decode if it has not finished and takes its pixels without copying them. Nothing
+    // happens for a file already loaded or being decoded, or one that cannot be found (addImage
+    // reports it).
+    void prefetchImage(const std::string& file);
+
     // The cached texture for a file, or null when it is not loaded (no lookup on disk beyond
     // resolving the name).
     Texture2D* getTextureForKey(const std::string& file) const;
@@ -44,7 +53,15 @@ public:
 
 private:
     TextureCache() = default;
+    struct Decoded {
+        Image image;
+        bool ok = false;
+        std::string reason;
+    };
     std::string keyFor(const std::string& file) const;
+    Decoded decode(const std::string& path);
+
+    std::map<std::string, std::future<Decoded>> pending_;  // prefetches by resolved path
 
     std::map<std::string, RefPtr<Texture2D>> textures_;
     RefPtr<Texture2D> placeholder_;

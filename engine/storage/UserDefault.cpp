@@ -72,8 +72,7 @@ void UserDefault::setIntegerForKey(const std::string& key, int value) { set(key,
 void UserDefault::setFloatForKey(const std::string& key, float value) { set(key, value); }
 void UserDefault::setStringForKey(const std::string& key, const std::string& value) { set(key, upToNul(value)); }
 
-bool UserDefault::flush() {
-    ensureLoaded();
+std::string UserDefault::toXml() const {
     std::vector<Value::Entry> entries;
     entries.reserve(values_.size());
     for (const auto& [key, stored] : values_) {
@@ -86,11 +85,22 @@ bool UserDefault::flush() {
         }
         entries.push_back({key, std::move(v)});
     }
-    const std::string xml = PropertyList::toXml(Value::dictionary(std::move(entries), Value::KeyOrder::Sorted));
+    return PropertyList::toXml(Value::dictionary(std::move(entries), Value::KeyOrder::Sorted));
+}
 
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
-    const bool ok = writer_ ? writer_(path_, xml) : FileUtils::writeFileAtomically(path_, xml);
+bool UserDefault::flush() {
+    ensureLoaded();
+    const std::string xml = toXml();
+    bool ok = true;
+    if (!hasFile_ || xml != onDisk_) {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+        ok = writer_ ? writer_(path_, xml) : FileUtils::writeFileAtomically(path_, xml);
+        if (ok) {
+            onDisk_ = xml;
+            hasFile_ = true;
+        }
+    }
     StoreEvent event;
     event.kind = StoreEvent::Kind::Flush;
     notify(event);
@@ -111,6 +121,8 @@ void UserDefault::setDirectory(const std::string& dir) {
 
 void UserDefault::reload() {
     loaded_ = false;
+    hasFile_ = false;
+    onDisk_.clear();
     values_.clear();
     path_.clear();
 }
@@ -182,6 +194,9 @@ void UserDefault::loadFrom(const std::string& path) {
     }
     if (dropped > 0)
         ENGINE_LOGW("UserDefault", "%s: dropped %d entries that are not bool, int, float or string", path.c_str(), dropped);
+    // What the file holds, as flush would write it: a flush with nothing changed writes nothing.
+    onDisk_ = toXml();
+    hasFile_ = true;
 }
 
 void UserDefault::keepAside(const std::string& path, const std::string& why) {

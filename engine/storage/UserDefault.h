@@ -52,8 +52,10 @@ public:
     // Every key held, in sorted order.
     std::vector<std::string> getKeys();
 
-    // Writes the whole store. False when the file could not be replaced; the previous file then
-    // stays as it was and the values stay in memory for the next flush.
+    // Writes the whole store, when it holds something other than what its file was read or last
+    // written with (otherwise the file is left untouched: no write, no sync). False when the
+    // file could not be replaced; the previous file then stays as it was and the values stay in
+    // memory for the next flush.
     bool flush();
 
     // The store file's full path (resolving the directory if the store has not been used yet).
@@ -83,6 +85,7 @@ private:
 
     UserDefault() = default;
     void ensureLoaded();
+    std::string toXml() const;
     void loadFrom(const std::string& path);
     void keepAside(const std::string& path, const std::string& why);
     template <class T>
@@ -94,6 +97,8 @@ private:
     bool loaded_ = false;
     std::string directory_;   // as given to setDirectory
     std::string path_;        // resolved when loaded
+    std::string onDisk_;      // the file's text as flush would write it, when hasFile_
+    bool hasFile_ = false;
     Observer observer_;
     Writer writer_;
 };

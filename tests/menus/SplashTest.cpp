@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/EventListenerKeyboard.h"
+#include "frame/GameApplication.h"
 #include "frame/Globals.h"
 #include "menus/MenuTestSupport.h"
 #include "menus/SplashActivity.h"
@@ -27,6 +28,18 @@ TEST_F(SplashTest, LaunchShowsTheArtAndPlayButtonWithInputOnAndTheMoreGamesButto
     game.seconds(5);
     EXPECT_TRUE(game.sounds().empty());
     EXPECT_EQ(screen(), "SplashActivity");
+}
+
+// What start-up decodes while it makes the GL context is what the splash shows, in every shape of
+// window.
+TEST_F(SplashTest, TheFirstFramePicturesAreTheSplashsOwn) {
+    game.launch();
+    std::vector<std::string> shown;
+    for (engine::Sprite* s : game.findAll<engine::Sprite>()) shown.push_back(s->getFileName());
+    EXPECT_EQ(game.app().getFirstFramePictures(), shown);
+    EXPECT_EQ(SplashActivity::picturesFor(engine::Size(1024, 768)),
+              (std::vector<std::string>{"splash_quorvant_landscape.png", "play_portrait.png"}));
+    EXPECT_TRUE(SplashActivity::picturesFor(engine::Size(800, 800)).empty());
 }
 
 // Only where the touch ends counts. One fresh game per case.

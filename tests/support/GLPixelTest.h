@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Color.h"
@@ -46,4 +49,29 @@ inline ::testing::AssertionResult colorNear(const engine::Color4B& actual, const
                << int(actual.a) << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", "
                << int(expected.b) << ", " << int(expected.a) << ")";
     return ::testing::AssertionSuccess();
+}
+
+// How two frames of one size differ, as a message; empty when no pixel moves by more than
+// `rounding` channel steps and at most `roundedPixels` pixels move at all. For drawing done two
+// ways that must give the same picture.
+inline std::string frameDifferences(const engine::Image& a, const engine::Image& b, int rounding = 0,
+                                    std::size_t roundedPixels = 0) {
+    if (a.getWidth() != b.getWidth() || a.getHeight() != b.getHeight()) return "the frames differ in size";
+    const auto& p = a.getData();
+    const auto& q = b.getData();
+    std::size_t pixels = 0;
+    int worst = 0, firstX = -1, firstY = -1;
+    for (std::size_t i = 0; i < p.size(); i += 4) {
+        int most = 0;
+        for (int c = 0; c < 4; ++c) most = std::max(most, std::abs(int(p[i + c]) - int(q[i + c])));
+        if (most == 0) continue;
+        if (pixels++ == 0) {
+            firstX = int(i / 4) % a.getWidth();
+            firstY = int(i / 4) / a.getWidth();
+        }
+        worst = std::max(worst, most);
+    }
+    if (pixels == 0 || (worst <= rounding && pixels <= roundedPixels)) return "";
+    return std::to_string(pixels) + " pixels differ, by up to " + std::to_string(worst) + ", the first in row " +
+           std::to_string(firstY) + " (top first), column " + std::to_string(firstX);
 }

@@ -126,3 +126,39 @@ TEST_F(TextureCacheTest, PictureWrittenAfterAFailedLookupIsFoundNextTime) {
     EXPECT_FALSE(photo->isPlaceholder());
     EXPECT_EQ(photo->getPixelsWide(), 6);
 }
+
+// A picture decoded ahead on a worker becomes the texture a plain load makes; a file that cannot
+// be had is still reported once, by the load that finds it so.
+TEST_F(TextureCacheTest, APrefetchedPictureLoadsAsAPlainLoadWouldAndBadFilesAreReportedOnce) {
+    TextureCache& cache = TextureCache::getInstance();
+    RefPtr<Texture2D> plain(cache.addImage("rows_4x4.png"));
+    cache.removeAllTextures();
+
+    cache.prefetchImage("rows_4x4.png");
+    cache.prefetchImage("rows_4x4.png");       // asked twice: decoded once
+    cache.prefetchImage(kImages + "rows_4x4.png");  // the same file by its path
+    Texture2D* ahead = cache.addImage("rows_4x4.png");
+    EXPECT_NE(ahead, plain.get());
+    EXPECT_EQ(ahead->getPath(), plain->getPath());
+    EXPECT_EQ(ahead->getPixels(), plain->getPixels());
+    EXPECT_EQ(ahead->getVisibleRect(), plain->getVisibleRect());
+    EXPECT_EQ(cache.addImage(kImages + "rows_4x4.png"), ahead);
+    cache.prefetchImage("rows_4x4.png");  // loaded already: nothing to do
+    EXPECT_EQ(cache.addImage("rows_4x4.png"), ahead);
+
+    for (const std::string name : {"not_a_picture.png", "no_such_picture_2210.png"}) {
+        LogCapture capture;
+        cache.prefetchImage(name);
+        EXPECT_EQ(capture.count(name), 0u) << "the prefetch itself says nothing";
+        EXPECT_TRUE(cache.addImage(name)->isPlaceholder());
+        EXPECT_TRUE(cache.addImage(name)->isPlaceholder());
+        EXPECT_EQ(capture.count(name), 1u) << name;
+    }
+
+    cache.prefetchImage("rows_4x4.png");
+    cache.removeAllTextures();  // with nothing loaded yet, a prefetch still running is dropped
+    cache.prefetchImage("rows_4x4.png");
+    cache.removeAllTextures();
+    EXPECT_EQ(cache.getTextureCount(), 0u);
+    EXPECT_EQ(cache.addImage("rows_4x4.png")->getPixels(), plain->getPixels());
+}

@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/PropertyList.h"
 #include "engine/storage/UserDefault.h"
 #include "support/FileSizeLimit.h"
@@ -268,4 +269,47 @@ TEST_F(UserDefaultTest, TheFileIsReadAtFirstUseFromTheDirectoryChosenBefore) {
     EXPECT_EQ(store.getIntegerForKey("MyMultiLanguageID"), 19);
     store.setDirectory(dir.path());
     EXPECT_EQ(store.getIntegerForKey("MyMultiLanguageID", -1), -1);
+}
+
+// A flush writes (and syncs) only when the store holds something its file does not: not after a
+// restart on an unchanged store, not after setting a value to what it already is; a real change,
+// a failed write, or a file that was never written, is written.
+TEST_F(UserDefaultTest, AFlushWritesOnlyWhatChangedSinceTheFileWasReadOrWritten) {
+    std::vector<std::string> writes;
+    auto record = [&writes](const std::string& path, const std::string& bytes) {
+        writes.push_back(bytes);
+        return engine::FileUtils::writeFileAtomically(path, bytes);
+    };
+    store.setWriterForTesting(record);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(writes.size(), 1u) << "a first run without a file writes one";
+    store.setIntegerForKey("SpineResetData", 1000);
+    store.setStringForKey("1000", "first");
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(writes.size(), 2u);
+
+    store.reload();  // a relaunch
+    store.setWriterForTesting(record);
+    store.setIntegerForKey("SpineResetData", 1000);
+    store.setStringForKey("1000", "first");
+    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(writes.size(), 2u) << "nothing changed: nothing written";
+
+    store.setStringForKey("1000", "second");
+    store.setStringForKey("1000", "first");  // and back
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(writes.size(), 2u);
+
+    store.setWriterForTesting([&writes](const std::string&, const std::string& bytes) {
+        writes.push_back(bytes);
+        return false;  // the disk is full
+    });
+    store.setFloatForKey("Scale_Ratio", 0.5f);
+    EXPECT_FALSE(store.flush());
+    store.setWriterForTesting(record);
+    ASSERT_TRUE(store.flush());
+    ASSERT_EQ(writes.size(), 4u) << "a failed write is tried again";
+    store.reload();
+    EXPECT_EQ(store.getFloatForKey("Scale_Ratio"), 0.5f);
 }

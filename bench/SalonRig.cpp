@@ -1,0 +1,54 @@
+#include "SalonRig.h"
+
+#include "BenchContext.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/render/GL.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "hairsalon/HairSalonViewConfig.h"
+
+namespace bench {
+
+SalonRig::SalonRig(bool draw) {
+    prepareDirector();
+    engine::Director& d = engine::Director::getInstance();
+    HairSalonViewConfig::Reload();
+    engine::seedRandom(7);
+    if (draw) {
+        engine::GLContext* context = sharedContext();
+        if (!context) return;
+        context->makeCurrent();
+        renderer_ = std::make_unique<engine::Renderer>(engine::Size(768, 1024));
+        d.setRenderer(renderer_.get());
+    }
+    d.runWithScene(HairSalon::createScene());
+    d.drawScene();
+    for (engine::Node* child : d.getRunningScene()->getChildren())
+        if (auto* s = dynamic_cast<HairSalon*>(child)) salon_ = s;
+    // Each warm-up frame is finished like a timed one: none is left waiting in the driver.
+    for (int i = 0; i < 120; ++i) {
+        d.drawScene();
+        if (renderer_) glFinish();
+    }
+}
+
+SalonRig::~SalonRig() {
+    engine::Director::getInstance().reset();
+    engine::AutoreleasePool::current().drain();
+    engine::Log::setStderrEnabled(true);
+}
+
+void SalonRig::frame() {
+    sharedContext()->makeCurrent();
+    engine::Director::getInstance().drawScene();
+    glFinish();
+}
+
+unsigned long long SalonRig::fragmentsPerFrame() {
+    sharedContext()->makeCurrent();
+    return fragmentsOf([] { engine::Director::getInstance().drawScene(); });
+}
+
+}  // namespace bench

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace engine {
+
+// The ways the renderer and its nodes avoid work that changes nothing on screen. All are on by
+// default; each can be turned off alone, so a test can show that a frame drawn with it is the
+// frame drawn without it.
+struct DrawSavings {
+    // Sprites leave out the fully transparent margins of their pictures.
+    bool trimTransparentMargins = true;
+    // A frame clears colour only: nothing draws with depth or stencil.
+    bool clearColourOnly = true;
+    // Fully opaque pictures drawn without scaling or tint replace what is there instead of
+    // blending with it.
+    bool skipBlendingWhenOpaque = true;
+    // Particle systems build no quads for particles wholly outside the view.
+    bool cullParticlesOutsideView = true;
+    // Pictures loaded from files give up their CPU pixels once uploaded.
+    bool releaseUploadedPixels = true;
+    // Upright quads are shortened by what an opaque picture drawn later over them hides across
+    // their whole width or height.
+    bool leaveOutHiddenParts = true;
+    // Pictures shown texel for pixel (upright, unscaled, at whole pixels) are sampled without
+    // filtering: the same texels, for less work per pixel.
+    bool sampleExactPicturesUnfiltered = true;
+
+    static DrawSavings none() { return DrawSavings{false, false, false, false, false, false, false}; }
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawSavings.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "frame/Globals.h"
+#include "hairsalon/HairSalon.h"
+#include "menus/LevelScreen.h"
+#include "menus/MainScreen.h"
+#include "support/GLPixelTest.h"
+#include "support/GameHarness.h"
+
+namespace lumetta::test {
+namespace {
+
+// Each way the renderer saves work, alone, against a frame drawn with none of them: the frames of
+// the game's screens must come out the same, pixel for pixel. Trimmed and cut quads are other
+// triangles over the same picture, so GL may round the texture coordinate it interpolates at a pixel the
+// other way: one step of 255 on a few pixels is all that may change, and nothing else may.
+struct Saving {
+    const char* name;
+    bool engine::DrawSavings::*flag;
+    int rounding;  // the largest channel step a pixel may move
+};
+const Saving kSavings[] = {
+    {"trimmed transparent margins", &engine::DrawSavings::trimTransparentMargins, 1},
+    {"colour-only clears", &engine::DrawSavings::clearColourOnly, 0},
+    {"opaque pictures unblended", &engine::DrawSavings::skipBlendingWhenOpaque, 0},
+    {"particles outside the view culled", &engine::DrawSavings::cullParticlesOutsideView, 0},
+    {"uploaded pixels released", &engine::DrawSavings::releaseUploadedPixels, 0},
+    {"parts hidden by opaque pictures left out", &engine::DrawSavings::leaveOutHiddenParts, 1},
+    {"pictures shown texel for pixel unfiltered", &engine::DrawSavings::sampleExactPicturesUnfiltered, 1},
+};
+// Pixels that rounding may move, at most: one in a thousand.
+constexpr std::size_t kRoundedPixels = 768 * 1024 / 1000;
+
+struct Screen {
+    const char* name;
+    // Brings the game to the screen in steady play, from a launched game on the splash.
+    std::function<void(GameHarness&)> reach;
+};
+
+class ScreenDrawSavingsPixelsTest : public GLPixelTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        GLPixelTest::SetUp();
+        if (IsSkipped()) return;
+        game = std::make_unique<GameHarness>();
+        renderer = std::make_unique<engine::Renderer>();
+        game->director().setRenderer(renderer.get());
+    }
+    void TearDown() override {
+        if (game) game->director().setRenderer(nullptr);
+        game.reset();
+        renderer.reset();
+        GLPixelTest::TearDown();
+    }
+
+    // The running scene drawn as it stands (no time passes), read back.
+    engine::Image draw(const engine::DrawSavings& savings) {
+        renderer->setSavings(savings);
+        renderer->beginFrame();
+        game->runningScene()->visit(renderer.get(), engine::AffineTransform::identity());
+        renderer->endFrame();
+        return renderer->readPixels();
+    }
+
+    std::unique_ptr<GameHarness> game;
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+TEST_P(ScreenDrawSavingsPixelsTest, EachSavingAloneAndAllTogetherDrawTheFrameDrawnWithout) {
+    game->launch();
+    GetParam().reach(*game);
+    ASSERT_NE(game->runningScene(), nullptr);
+
+    const engine::Image plain = draw(engine::DrawSavings::none());
+    ASSERT_EQ(frameDifferences(draw(engine::DrawSavings::none()), plain), "") << "the same frame drawn twice";
+    for (const Saving& saving : kSavings) {
+        engine::DrawSavings only = engine::DrawSavings::none();
+        only.*saving.flag = true;
+        // Twice: the second frame draws from what the first left behind (pixels given up, say).
+        for (int pass = 1; pass <= 2; ++pass)
+            EXPECT_EQ(frameDifferences(draw(only), plain, saving.rounding, saving.rounding ? kRoundedPixels : 0), "")
+                << saving.name << ", frame " << pass;
+    }
+    EXPECT_EQ(frameDifferences(draw(engine::DrawSavings()), plain, 1, kRoundedPixels), "") << "all savings";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenDrawSavingsPixelsTest,
+    ::testing::Values(Screen{"Splash", [](GameHarness& g) { g.seconds(0.5); }},
+                      Screen{"MainMenu",
+                             [](GameHarness& g) {
+                                 g.director().replaceScene(MainScreen::createScene());
+                                 g.seconds(3.0);
+                             }},
+                      Screen{"LevelMap",
+                             [](GameHarness& g) {
+                                 g.director().replaceScene(LevelScreen::createScene());
+                                 g.seconds(2.0);
+                             }},
+                      Screen{"HairSalon",
+                             [](GameHarness& g) {
+                                 WhichCharacter = 1;
+                                 g.director().replaceScene(HairSalon::createScene());
+                                 g.seconds(3.0);
+                             }}),
+    [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumetta::test
