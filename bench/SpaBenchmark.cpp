@@ -55,10 +55,15 @@ public:
         for (engine::Node* child : d.getRunningScene()->getChildren())
             if (auto* s = dynamic_cast<Spaview*>(child)) spa_ = s;
         if (!spa_) return;
-        for (int i = 0; i < 90; ++i) d.drawScene();  // past the intro
+        // Past the intro, each warm-up frame finished so that the first timed one pays for none.
+        for (int i = 0; i < 90; ++i) {
+            d.drawScene();
+            glFinish();
+        }
         const engine::Sprite* sponge = spa_->tools[2];
         touch(engine::TouchPhase::Began, sponge->getParent()->convertToWorldSpace(sponge->getPosition()));
         d.drawScene();
+        glFinish();
     }
     ~SpaRig() {
         engine::Director::getInstance().reset();
