@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,6 +73,23 @@ protected:
         };
         const engine::Vec2 from = at(s->getValue()), to = at(value);
         game.drag(from.x, from.y, to.x, to.y, 0.1);
+    }
+
+    // The host calls of an entry, in order: the screen's name reported (once), the home-screen
+    // popup refused, the more-games button hidden; the popup is never allowed.
+    void expectEntryHostCalls(const std::string& screenName) {
+        EXPECT_EQ(game.hostCallArgs("sendScreen"), std::vector<std::string>{screenName});
+        const auto& lines = game.timeline();
+        auto first = [&lines](const std::string& text) {
+            return std::find_if(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.find(text) != std::string::npos; }) -
+                   lines.begin();
+        };
+        const auto screen = first("sendScreen"), popup = first("mainScreenFalse"), more = first("hideMore");
+        ASSERT_LT(more, static_cast<std::ptrdiff_t>(lines.size()));
+        EXPECT_LT(screen, popup);
+        EXPECT_LT(popup, more);
+        EXPECT_EQ(game.host().callCount("mainScreenTrue"), 0u);
     }
 
     // Effects played since the last clearSounds().
