@@ -66,12 +66,6 @@ constexpr int kNeededFlags[] = {0, 1, 4, 5, 6, 7};
 // A leaving button's press, forever: the button that waits for the finger.
 engine::Action* Pulse() { return engine::RepeatForever::create(LeavingPress()); }
 
-void StopWiggle(Sprite* sprite) {
-    if (!sprite) return;
-    sprite->stopAllActions();
-    sprite->setRotation(0);
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------------------------------------
@@ -173,7 +167,7 @@ bool Dressup::pickCategory(Vec2 mainPoint) {
         subDownArrow->setOpacity(kActive);
         hideAllThumbnails();
         mainTag = i;
-        for (int j = 1; j <= kCategories; ++j) StopWiggle(mainItem[j]);
+        for (int j = 1; j <= kCategories; ++j) StandStill(mainItem[j]);
         mainItem[i]->runAction(Wiggle());
         ScrollPanel();  // the category's first page
         return true;
@@ -189,7 +183,7 @@ void Dressup::tapThumbnail(Vec2 subPoint) {
         const int c = mainTag;
         // Busy for a second: a second tap meanwhile does nothing at all.
         background->runAction(engine::DelayTime::create(1.0f));
-        for (int j = 1; j <= itemCount; ++j) StopWiggle(thumb[c][j]);
+        for (int j = 1; j <= itemCount; ++j) StandStill(thumb[c][j]);
         thumb[c][k]->runAction(Wiggle());
         showItem(c, k);
 
@@ -197,7 +191,7 @@ void Dressup::tapThumbnail(Vec2 subPoint) {
         if (*category.worn == k) {
             // The worn item was tapped: it comes off, quietly; its flag and hue stay.
             DressTap_Sound();
-            StopWiggle(thumb[c][k]);
+            StandStill(thumb[c][k]);
             *category.worn = 0;
             takeOff(c);
             return;

@@ -60,10 +60,7 @@ constexpr int kLashColour = 6, kLashStyle = 7, kEyeShadow = 5;
 engine::Color3B ChosenLashTint(int row) { return row == 5 ? engine::Color3B(255, 108, 160) : EyeLashTint(row); }
 
 // The chosen tool's or thumbnail's wiggle, forever.
-engine::Action* Wiggle() {
-    return engine::RepeatForever::create(
-        engine::Sequence::create(engine::RotateTo::create(0.5f, -2.f), engine::RotateTo::create(0.5f, 2.f), nullptr));
-}
+engine::Action* Wiggle() { return WiggleForever(-2.f, 2.f); }
 
 // An arrow answers while it is active and its last press has bounced back.
 bool ArrowAnswers(const Sprite* arrow, const Vec2& point) {
@@ -132,10 +129,7 @@ bool MakeUp::pressArrows(Vec2 toolPoint, Vec2 subPoint) {
 }
 
 void MakeUp::stopWiggles(Sprite* const* group, int count) {
-    for (int i = 0; i < count; ++i) {
-        group[i]->stopAllActions();
-        group[i]->setRotation(0);
-    }
+    for (int i = 0; i < count; ++i) StandStill(group[i]);
 }
 
 bool MakeUp::pickTool(Vec2 toolPoint) {
@@ -211,8 +205,7 @@ bool MakeUp::tapThumbnail(int c, int k) {
 
     // The worn item was tapped: it comes off, quietly; the category stays done.
     PlayEffectOnce("make up tap.mp3");
-    thumb[c][k]->stopAllActions();
-    thumb[c][k]->setRotation(0);
+    StandStill(thumb[c][k]);
     *category.worn = 0;
     if (c == kLashColour) {
         eyeLashSprite->setVisible(true);

@@ -30,6 +30,17 @@ void BurstAt(ParticleSetup* layer, engine::Vec2 design) {
 
 bool IsHit(const engine::Node* node, engine::Vec2 point) { return node && node->getBoundingBox().containsPoint(point); }
 
+engine::Action* WiggleForever(float first, float second) {
+    return engine::RepeatForever::create(
+        engine::Sequence::create(engine::RotateTo::create(0.5f, first), engine::RotateTo::create(0.5f, second), nullptr));
+}
+
+void StandStill(engine::Node* node) {
+    if (!node) return;
+    node->stopAllActions();
+    node->setRotation(0);
+}
+
 engine::Sequence* LeavingPress() {
     const float m = AverageScale();
     return engine::Sequence::create(engine::ScaleTo::create(0.5f, 0.9f * m), engine::ScaleTo::create(0.5f, m), nullptr);

@@ -3,6 +3,7 @@
 #include "engine/base/Vec2.h"
 
 namespace engine {
+class Action;
 class Node;
 class Scene;
 class Sequence;
@@ -31,6 +32,12 @@ void BurstAt(ParticleSetup* layer, engine::Vec2 design);
 
 // Whether the node's box in its parent's space holds the point (a null node is never hit).
 bool IsHit(const engine::Node* node, engine::Vec2 point);
+
+// The wiggle that marks a chosen icon or thumbnail, forever: a rotate-to `first` degrees in
+// 0.5 s, then a rotate-to `second` in 0.5 s.
+engine::Action* WiggleForever(float first, float second);
+// Stops whatever the node runs (a wiggle, a bounce) and stands it straight; a null node is left.
+void StandStill(engine::Node* node);
 
 // A leaving button's press: to 0.9 times the average scale and back, 0.5 s each.
 engine::Sequence* LeavingPress();
