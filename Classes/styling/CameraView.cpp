@@ -1,7 +1,5 @@
 #include "styling/CameraView.h"
 
-#include "engine/actions/DelayTime.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -9,6 +7,7 @@
 #include "frame/GoogleAnalytics.h"
 #include "frame/SceneHelpers.h"
 #include "frame/demoClass.h"
+#include "styling/StylingPlay.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -16,8 +15,6 @@ using engine::Vec2;
 namespace {
 
 Vec2 Scaled(float x, float y) { return Vec2(x * POSX(), y * POSY()); }
-
-void PlayEffect(const char* file) { engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
 // A full-window sheet (the overlay, the flash): scale 5 over a small picture, transparent until
 // the photo or the camera shows it.
@@ -112,7 +109,7 @@ bool CameraView::init() {
 // Entry, exits, sounds
 
 void CameraView::Start_Vocal(float) {
-    PlayEffect((engine::random32() & 1) == 0 ? "LET'S CLICK A PICTURE FOR GOOD MEMORU .mp3"
+    PlayEffectOnce((engine::random32() & 1) == 0 ? "LET'S CLICK A PICTURE FOR GOOD MEMORU .mp3"
                                              : "LET'S TAKE THE PICTURE .mp3");
 }
 
@@ -122,12 +119,9 @@ void CameraView::Tap_Sound() { TapSound(); }
 
 // One compliment, then none until the character's 2 s delay has run out.
 void CameraView::appriciation() {
-    engine::Sprite* character = figure.characterSprite;
-    if (!character || character->getNumberOfRunningActions() != 0) return;
-    character->runAction(engine::DelayTime::create(2.0f));
     static const char* const kCompliments[7] = {"AMAZING .mp3",   "BEAUTIFUL .mp3",  "COOL .mp3",   "NICE 1 .mp3",
                                                 "PERFECT.mp3",    "WONDERFUL .mp3",  "SUPERB .mp3"};
-    PlayEffect(kCompliments[engine::random32() % 7]);
+    ComplimentBehindGate(figure.characterSprite, kCompliments);
 }
 
 void CameraView::Touch_Disable() { engine::Director::getInstance().getEventDispatcher().setEnabled(false); }

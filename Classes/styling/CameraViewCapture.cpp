@@ -7,7 +7,6 @@
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
@@ -17,6 +16,7 @@
 #include "frame/SceneHelpers.h"
 #include "frame/demoClass.h"
 #include "styling/CameraView.h"
+#include "styling/StylingPlay.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr const char* kTag = "CameraView";
 void CameraView::TakePhoto(float) {
     isPhotoShown = true;
     ScaleLiveButtons(0.f);
-    engine::AudioEngine::getInstance().playEffect("CAMERA CLICK.mp3", false, 1.0f, 0.0f, 1.0f);
+    PlayEffectOnce("CAMERA CLICK.mp3");
 
     // Pictures are read again when next asked for; what is on screen stays.
     engine::TextureCache& cache = engine::TextureCache::getInstance();

@@ -1,32 +1,20 @@
 // The photo booth's touches and keys: home, next backdrop, camera, save, close and dragging the
 // character; the back key.
-#include <cstdio>
-
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
-#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Rect.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/Director.h"
 #include "frame/Globals.h"
 #include "frame/SceneHelpers.h"
-#include "frame/TransitionRoundFade.h"
 #include "menus/LevelScreen.h"
 #include "styling/CameraView.h"
+#include "styling/StylingPlay.h"
 
 using engine::Vec2;
-
-namespace {
-
-bool Hit(const engine::Node* node, const Vec2& point) { return node->getBoundingBox().containsPoint(point); }
-
-}  // namespace
 
 Vec2 CameraView::LayerPoint(engine::Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
 
@@ -38,22 +26,22 @@ bool CameraView::onTouchBegan(engine::Touch* touch, engine::Event*) {
     const Vec2 framePoint = FramePoint(touch);
     const bool backgroundIdle = backgroundButton->getNumberOfRunningActions() == 0;
 
-    if (!isPhotoShown && Hit(homeButton, touchPoint)) {
+    if (!isPhotoShown && IsHit(homeButton, touchPoint)) {
         GoHome();
-    } else if (!isPhotoShown && backgroundIdle && Hit(backgroundButton, touchPoint)) {
+    } else if (!isPhotoShown && backgroundIdle && IsHit(backgroundButton, touchPoint)) {
         appriciation();
         Tap_Sound();
         TapEffect(backgroundButton);
         NextBackground();
-    } else if (!isPhotoShown && backgroundIdle && Hit(cameraButton, touchPoint)) {
+    } else if (!isPhotoShown && backgroundIdle && IsHit(cameraButton, touchPoint)) {
         // A tap while a capture is pending flashes again; the pending capture keeps its time.
         Flash();
         scheduleOnce(&CameraView::TakePhoto, 0.2f);
-    } else if (isPhotoShown && Hit(saveButton, touchPoint)) {
+    } else if (isPhotoShown && IsHit(saveButton, touchPoint)) {
         SavePhoto();
-    } else if (isPhotoShown && Hit(closeButton, framePoint)) {
+    } else if (isPhotoShown && IsHit(closeButton, framePoint)) {
         ClosePhoto(true);
-    } else if (!isPhotoShown && Hit(figure.characterSprite, touchPoint)) {
+    } else if (!isPhotoShown && IsHit(figure.characterSprite, touchPoint)) {
         isDragging = 1;
         dragOffset = touchPoint - figure.characterSprite->getPosition();
     }
@@ -83,22 +71,13 @@ void CameraView::onKeyReleased(int keyCode, engine::Event*) {
     LeaveByBackKey(this, &LevelScreen::createScene);
 }
 
-void CameraView::GoHome() {
-    engine::AudioEngine::getInstance().stopAllEffects();
-    TapSound();
-    const float m = AverageScale();
-    homeButton->runAction(
-        engine::Sequence::create(engine::ScaleTo::create(0.5f, 0.9f * m), engine::ScaleTo::create(0.5f, m), nullptr));
-    Touch_Disable();
-    engine::Director::getInstance().replaceScene(TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
-}
+// Home silences what still plays and cancels no timer: a pending capture still runs.
+void CameraView::GoHome() { LeaveByButton(homeButton, true, &LevelScreen::createScene); }
 
 // 1, 2, ... 6, then 1 again; the backdrop keeps its place, scale and depth.
 void CameraView::NextBackground() {
     backgroundIndex = backgroundIndex + 1 == 7 ? 1 : backgroundIndex + 1;
-    char picture[64];
-    std::snprintf(picture, sizeof picture, "camera_view_Background_%d.png", backgroundIndex);
-    background->setTexture(engine::TextureCache::getInstance().addImage(picture));
+    SwapPicture(background, NumberedPicture("camera_view_Background_%d.png", backgroundIndex));
 }
 
 void CameraView::Flash() {

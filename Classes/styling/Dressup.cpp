@@ -1,7 +1,6 @@
 #include "styling/Dressup.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/render/Sprite.h"
@@ -13,15 +12,10 @@
 #include "frame/demoClass.h"
 #include "menus/LevelScreen.h"
 #include "styling/HueSlider.h"
+#include "styling/StylingPlay.h"
 
 using engine::Sprite;
 using engine::Vec2;
-
-namespace {
-
-void PlayOnce(const char* file) { engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
-
-}  // namespace
 
 engine::Scene* Dressup::createScene() {
     engine::Scene* scene = engine::Scene::create();
@@ -90,7 +84,7 @@ void Dressup::buildSlider() {
     hueSlider = AddHueSlider(this, 200, [this](engine::Slider* sender, float value) { valueChanged(sender, value); });
 }
 
-void Dressup::Start_Vocal(float) { PlayOnce("IT'S TIME FOR DRESS UP.mp3"); }
+void Dressup::Start_Vocal(float) { PlayEffectOnce("IT'S TIME FOR DRESS UP.mp3"); }
 
 void Dressup::EnabledKeyBack(float) { ListenForKeys(this); }
 
@@ -99,12 +93,12 @@ void Dressup::onKeyReleased(int keyCode, engine::Event*) {
     LeaveByBackKey(this, &LevelScreen::createScene);
 }
 
-void Dressup::Tap_Sound() { PlayOnce("Other button.mp3"); }
+void Dressup::Tap_Sound() { PlayEffectOnce("Other button.mp3"); }
 
-void Dressup::DressTap_Sound() { PlayOnce("dress up tap.mp3"); }
+void Dressup::DressTap_Sound() { PlayEffectOnce("dress up tap.mp3"); }
 
 void Dressup::Touch_Enable() { engine::Director::getInstance().getEventDispatcher().setEnabled(true); }
 
 void Dressup::Touch_Disable() { engine::Director::getInstance().getEventDispatcher().setEnabled(false); }
 
-void Dressup::Entry_Sound() { PlayOnce(""); }
+void Dressup::Entry_Sound() { PlayEffectOnce(""); }

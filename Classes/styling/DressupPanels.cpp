@@ -10,6 +10,7 @@
 #include "frame/Globals.h"
 #include "frame/SceneHelpers.h"
 #include "styling/Dressup.h"
+#include "styling/StylingPlay.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -57,10 +58,7 @@ const std::vector<Page>& PagesOf(int category) {
 
 }  // namespace
 
-engine::Action* Dressup::Wiggle() {
-    return engine::RepeatForever::create(
-        engine::Sequence::create(engine::RotateTo::create(0.5f, 5.f), engine::RotateTo::create(0.5f, -5.f), nullptr));
-}
+engine::Action* Dressup::Wiggle() { return WiggleForever(5.f, -5.f); }
 
 int Dressup::itemsOf(int category) {
     if (category < 1 || category > kCategories) return 0;

@@ -2,22 +2,19 @@
 // the four page arrows, the categories, putting items on and taking them off by their
 // thumbnails, the rewards of a choice, the eyes that follow the finger and the completion.
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Slider.h"
 #include "frame/Globals.h"
 #include "frame/ParticleSetup.h"
 #include "frame/SceneHelpers.h"
 #include "frame/SpriteWithHue.h"
-#include "frame/TransitionRoundFade.h"
 #include "menus/LevelScreen.h"
 #include "styling/CameraView.h"
 #include "styling/Dressup.h"
+#include "styling/StylingPlay.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -66,24 +63,8 @@ Vec2 HairPosition(int k) {
 // and earrings are never needed.
 constexpr int kNeededFlags[] = {0, 1, 4, 5, 6, 7};
 
-void PlayOnce(const char* file) { engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
-
-bool Hit(const engine::Node* node, const Vec2& point) { return node && node->getBoundingBox().containsPoint(point); }
-
-// The press of a button that leaves: to 0.9 x the average scale and back in 0.5 s each.
-engine::Sequence* Press() {
-    const float m = AverageScale();
-    return engine::Sequence::create(engine::ScaleTo::create(0.5f, 0.9f * m), engine::ScaleTo::create(0.5f, m), nullptr);
-}
-
-// The same, forever: the button that waits for the finger.
-engine::Action* Pulse() { return engine::RepeatForever::create(Press()); }
-
-void StopWiggle(Sprite* sprite) {
-    if (!sprite) return;
-    sprite->stopAllActions();
-    sprite->setRotation(0);
-}
+// A leaving button's press, forever: the button that waits for the finger.
+engine::Action* Pulse() { return engine::RepeatForever::create(LeavingPress()); }
 
 }  // namespace
 
@@ -118,7 +99,7 @@ void Dressup::onTouchEnded(engine::Touch* touch, engine::Event*) {
 }
 
 bool Dressup::pressDone() {
-    if (!Hit(doneButton, touchPoint)) return false;
+    if (!IsHit(doneButton, touchPoint)) return false;
     // The finale, at any time: panels and slider go, the burst and the thank-you, next appears.
     hueSlider->setPosition(Vec2(100000, 100000));
     Tap_Sound();
@@ -130,7 +111,7 @@ bool Dressup::pressDone() {
     homeButton->setPosition(Vec2(50 * POSX(), 970 * POSY()));
     if (particleLayer) particleLayer->ResetParticle(true, Vec2(100000, 100000), 0);
     nextButton->runAction(Pulse());
-    PlayOnce(engine::random32() % 2 == 0
+    PlayEffectOnce(engine::random32() % 2 == 0
                  ? "I AM LOOKING SO BEAUTIFUL AND GORGEOUS THANK YOU SO MUCH FOR THE HELP .mp3"
                  : "I AM LOOKING SO BEAUTIFUL THANK YOU SO MUCH .mp3");
     phase = 2;
@@ -138,22 +119,17 @@ bool Dressup::pressDone() {
 }
 
 bool Dressup::pressHomeOrNext() {
-    const bool home = Hit(homeButton, touchPoint);
-    if (!home && !Hit(nextButton, touchPoint)) return false;
-    Sprite* button = home ? homeButton : nextButton;
+    const bool home = IsHit(homeButton, touchPoint);
+    if (!home && !IsHit(nextButton, touchPoint)) return false;
     // The home button silences what is still playing; the thank-you may follow the next one out.
-    if (home) engine::AudioEngine::getInstance().stopAllEffects();
-    TapSound();
-    button->runAction(Press());
-    engine::Director& director = engine::Director::getInstance();
-    director.getEventDispatcher().setEnabled(false);
-    director.replaceScene(TransitionRoundFade::create(1.0f, home ? LevelScreen::createScene() : CameraView::createScene()));
+    if (home) LeaveByButton(homeButton, true, &LevelScreen::createScene);
+    else LeaveByButton(nextButton, false, &CameraView::createScene);
     return true;
 }
 
 bool Dressup::turnCategoryPage(Vec2 mainPoint) {
-    const bool down = Hit(mainDownArrow, mainPoint) && mainDownArrow->getOpacity() == kActive;
-    const bool up = !down && Hit(mainUpArrow, mainPoint) && mainUpArrow->getOpacity() == kActive;
+    const bool down = IsHit(mainDownArrow, mainPoint) && mainDownArrow->getOpacity() == kActive;
+    const bool up = !down && IsHit(mainUpArrow, mainPoint) && mainUpArrow->getOpacity() == kActive;
     if (!down && !up) return false;
     Tap_Sound();
     (down ? mainUpArrow : mainDownArrow)->setOpacity(kActive);
@@ -171,7 +147,7 @@ void Dressup::hideAllThumbnails() {
 
 bool Dressup::turnThumbnailPage(Vec2 subPoint) {
     for (Sprite* arrow : {subDownArrow, subUpArrow}) {
-        if (!Hit(arrow, subPoint) || arrow->getOpacity() != kActive) continue;
+        if (!IsHit(arrow, subPoint) || arrow->getOpacity() != kActive) continue;
         hideAllThumbnails();
         subPage += arrow == subDownArrow ? 1 : -1;
         ScrollPanel();
@@ -184,14 +160,14 @@ bool Dressup::turnThumbnailPage(Vec2 subPoint) {
 bool Dressup::pickCategory(Vec2 mainPoint) {
     if (phase != 0) return false;
     for (int i = 1; i <= kCategories; ++i) {
-        if (!Hit(mainItem[i], mainPoint)) continue;
+        if (!IsHit(mainItem[i], mainPoint)) continue;
         Tap_Sound();
         subPage = 0;
         subUpArrow->setOpacity(kInactive);
         subDownArrow->setOpacity(kActive);
         hideAllThumbnails();
         mainTag = i;
-        for (int j = 1; j <= kCategories; ++j) StopWiggle(mainItem[j]);
+        for (int j = 1; j <= kCategories; ++j) StandStill(mainItem[j]);
         mainItem[i]->runAction(Wiggle());
         ScrollPanel();  // the category's first page
         return true;
@@ -203,11 +179,11 @@ void Dressup::tapThumbnail(Vec2 subPoint) {
     if (mainTag < 1 || mainTag > kCategories) return;
     itemCount = itemsOf(mainTag);
     for (int k = 1; k <= itemCount; ++k) {
-        if (!Hit(thumb[mainTag][k], subPoint) || background->getNumberOfRunningActions() > 0) continue;
+        if (!IsHit(thumb[mainTag][k], subPoint) || background->getNumberOfRunningActions() > 0) continue;
         const int c = mainTag;
         // Busy for a second: a second tap meanwhile does nothing at all.
         background->runAction(engine::DelayTime::create(1.0f));
-        for (int j = 1; j <= itemCount; ++j) StopWiggle(thumb[c][j]);
+        for (int j = 1; j <= itemCount; ++j) StandStill(thumb[c][j]);
         thumb[c][k]->runAction(Wiggle());
         showItem(c, k);
 
@@ -215,7 +191,7 @@ void Dressup::tapThumbnail(Vec2 subPoint) {
         if (*category.worn == k) {
             // The worn item was tapped: it comes off, quietly; its flag and hue stay.
             DressTap_Sound();
-            StopWiggle(thumb[c][k]);
+            StandStill(thumb[c][k]);
             *category.worn = 0;
             takeOff(c);
             return;
@@ -224,8 +200,7 @@ void Dressup::tapThumbnail(Vec2 subPoint) {
         *category.worn = k;
         if (category.sparkles) SparkleSound();
         appriciation();
-        if (particleLayer)
-            particleLayer->ResetParticle(false, Vec2(category.burst.x * POSX(), category.burst.y * POSY()), 0);
+        BurstAt(particleLayer, category.burst);
         return;
     }
 }
@@ -294,14 +269,9 @@ void Dressup::valueChanged(engine::Slider*, float value) {
 }
 
 void Dressup::appriciation() {
-    if (figure.characterSprite->getNumberOfRunningActions() > 0) return;
     static const char* const kCompliments[7] = {"AMAZING .mp3", "BEAUTIFUL .mp3",  "COOL .mp3",  "NICE 1 .mp3",
                                                 "NICE CHOICE .mp3", "SUITABLE .mp3", "SUPERB .mp3"};
-    figure.characterSprite->runAction(engine::DelayTime::create(2.0f));
-    PlayOnce(kCompliments[engine::random32() % 7]);
+    ComplimentBehindGate(figure.characterSprite, kCompliments);
 }
 
-void Dressup::SparkleSound() {
-    static const char* const kSparkles[4] = {"Sparkle 1.mp3", "Sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3"};
-    PlayOnce(kSparkles[engine::random32() & 3]);
-}
+void Dressup::SparkleSound() { PlaySparkle(); }

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
@@ -17,6 +16,8 @@
 #include "frame/SpriteWithHue.h"
 #include "frame/demoClass.h"
 #include "styling/HueSlider.h"
+#include "styling/StyledFigure.h"
+#include "styling/StylingPlay.h"
 #include "menus/LevelScreen.h"
 
 ParticleSetup* particle = nullptr;
@@ -25,13 +26,6 @@ using engine::Sprite;
 using engine::Vec2;
 
 namespace {
-
-// A per-character picture or an item's picture: "%d" becomes the number.
-std::string Numbered(const char* format, int number) {
-    char name[128];
-    std::snprintf(name, sizeof name, format, number);
-    return name;
-}
 
 // Where the eye shadow of each item sits on the face (index by item; 0 is the hidden default's).
 const Vec2 kShadowPositions[MakeUp::kMaxItems + 1] = {
@@ -46,8 +40,6 @@ const Vec2 kToolPositions[MakeUp::kCategories + 1] = {
 };
 
 const int kItemCounts[MakeUp::kCategories + 1] = {0, 9, 10, 9, 10, 10, 10, 10, 10, 10, 0, 10, 10};
-
-void PlayOnce(const char* file) { engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
 }  // namespace
 
@@ -97,7 +89,7 @@ bool MakeUp::init() {
     scheduleOnce(&MakeUp::Start_Vocal, 1.0f);
 
     // The face close-up and its layers, rebuilt from the look state.
-    characterSprite = createSprite(this, Numbered("makeup_view_character_%d.png", WhichCharacter),
+    characterSprite = createSprite(this, NumberedPicture("makeup_view_character_%d.png", WhichCharacter),
                                    Vec2(win.width / 2, win.height / 2), 1);
     buildFace();
     buildToolPanel();
@@ -124,34 +116,34 @@ void MakeUp::buildFace() {
     Sprite* face = characterSprite;
     // A layer shown only while its item is worn; bare, it holds the character's own number.
     auto whileWorn = [face](auto make, const char* format, int item, Vec2 at) {
-        auto* layer = make(face, Numbered(format, item ? item : WhichCharacter), at, 1);
+        auto* layer = make(face, NumberedPicture(format, item ? item : WhichCharacter), at, 1);
         layer->setVisible(item != 0);
         return layer;
     };
     // 1-2. Eye whites and irises behind the face, which has the eye openings.
-    eyeBackSprite = createSprite(face, Numbered("makeup_view_character%d_eye_back.png", WhichCharacter), Vec2(390, 559), -1);
-    eyeColorSprite = createSprite(face, SetEyeColor ? Numbered("makeup_view_Eyecolor_%d.png", SetEyeColor)
-                                                    : Numbered("makeup_view_character_%d_defualt_eye_color.png", WhichCharacter),
+    eyeBackSprite = createSprite(face, NumberedPicture("makeup_view_character%d_eye_back.png", WhichCharacter), Vec2(390, 559), -1);
+    eyeColorSprite = createSprite(face, SetEyeColor ? NumberedPicture("makeup_view_Eyecolor_%d.png", SetEyeColor)
+                                                    : NumberedPicture("makeup_view_character_%d_defualt_eye_color.png", WhichCharacter),
                                   Vec2(390, 559), -1);
 
     // 3. Eye shadow: hidden item 1 when none is worn; an item sits at its own place.
-    eyeShadowSprite = createSprite(face, Numbered("makeup_view_Eye_shadow_%d.png", SetEyeShadow ? SetEyeShadow : 1),
+    eyeShadowSprite = createSprite(face, NumberedPicture("makeup_view_Eye_shadow_%d.png", SetEyeShadow ? SetEyeShadow : 1),
                                    Vec2(393, 579), 1);
     eyeShadowSprite->setVisible(SetEyeShadow != 0);
     if (SetEyeShadow) eyeShadowSprite->setPosition(shadowPosition(SetEyeShadow));
 
     // 4. Eyeliner.
-    eyeLinerSprite = createSprite(face, SetEyeLiner ? Numbered("makeup_view_EyeLiner_%d.png", SetEyeLiner)
+    eyeLinerSprite = createSprite(face, SetEyeLiner ? NumberedPicture("makeup_view_EyeLiner_%d.png", SetEyeLiner)
                                                     : std::string("makeup_view_up_eye_liner.png"),
                                   Vec2(390, 560), 1);
     eyeLinerSprite->setVisible(SetEyeLiner != 0);
 
     // 5. Plain lashes: a chosen style drawn black, else the character's own, hidden under a colour.
     if (SetEyeLash) {
-        eyeLashSprite = createSprite(face, Numbered("Makeup_character_Eyelash_%d.png", SetEyeLash), Vec2(391, 574), 1);
+        eyeLashSprite = createSprite(face, NumberedPicture("Makeup_character_Eyelash_%d.png", SetEyeLash), Vec2(391, 574), 1);
         eyeLashSprite->setColor(engine::Color3B(0, 0, 0));
     } else {
-        eyeLashSprite = createSprite(face, Numbered("Makeup_character_defualt_%d_Eyelash.png", WhichCharacter), Vec2(391, 574), 1);
+        eyeLashSprite = createSprite(face, NumberedPicture("Makeup_character_defualt_%d_Eyelash.png", WhichCharacter), Vec2(391, 574), 1);
         eyeLashSprite->setVisible(SetEyeLashColor == 0);
     }
 
@@ -159,7 +151,7 @@ void MakeUp::buildFace() {
     // style has no style picture, so the "up" lash takes the tint.
     if (SetEyeLashColor) {
         const int style = TintedLashStyle();
-        eyeLashColorSprite = createSprite(face, style ? Numbered("Makeup_character_Eyelash_%d.png", style)
+        eyeLashColorSprite = createSprite(face, style ? NumberedPicture("Makeup_character_Eyelash_%d.png", style)
                                                       : std::string("Makeup_character_up_eye_lash.png"),
                                           Vec2(391, 574), 1);
         eyeLashColorSprite->setColor(EyeLashTint(SetEyeLashColor));
@@ -169,8 +161,8 @@ void MakeUp::buildFace() {
     }
 
     // 7. Eyebrows.
-    eyeBrowSprite = createSprite(face, SetEyeBrow ? Numbered("makeup_view_EyeBrow_%d.png", SetEyeBrow)
-                                                  : Numbered("makeup_view_EyeBrow_defualt_%d.png", WhichCharacter),
+    eyeBrowSprite = createSprite(face, SetEyeBrow ? NumberedPicture("makeup_view_EyeBrow_%d.png", SetEyeBrow)
+                                                  : NumberedPicture("makeup_view_EyeBrow_defualt_%d.png", WhichCharacter),
                                  Vec2(394, 609), 1);
 
     // 8-9. Lipstick and gloss.
@@ -182,8 +174,8 @@ void MakeUp::buildFace() {
     blushSprite = whileWorn(createSprite, "makeup_view_blush_%d.png", SetBlush, Vec2(387, 482));
 
     // 11-13. Hair, earrings and crown, with the hues they were given.
-    hairSprite = createSpriteWithHue(face, SetHair ? Numbered("Makeup_character_hair_%d.png", SetHair)
-                                                   : Numbered("Makeup_character_defualt_hair_%d.png", WhichCharacter),
+    hairSprite = createSpriteWithHue(face, SetHair ? NumberedPicture("Makeup_character_hair_%d.png", SetHair)
+                                                   : NumberedPicture("Makeup_character_defualt_hair_%d.png", WhichCharacter),
                                      Vec2(388, 446), 1);
     earRingSprite = whileWorn(createSpriteWithHue, "makeup_view_Earring_%d.png", SetEarRing, Vec2(389, 398));
     crownSprite = whileWorn(createSpriteWithHue, "makeup_view_crown_%d.png", SetCrown, Vec2(402, 786));
@@ -202,7 +194,7 @@ void MakeUp::buildToolPanel() {
 
     // The icons wait at scale 0 until their page shows; the first page holds icons 1 and 2.
     for (int i = 1; i <= kCategories; ++i) {
-        toolIcon[i] = createSprite(toolPanel, Numbered("Makeup_PanelTool_%d.png", i), kToolPositions[i], 2);
+        toolIcon[i] = createSprite(toolPanel, NumberedPicture("Makeup_PanelTool_%d.png", i), kToolPositions[i], 2);
         toolIcon[i]->setScale(0);
     }
 
@@ -244,7 +236,7 @@ void MakeUp::buildSubPanel() {
 }
 
 void MakeUp::Start_Vocal(float) {
-    PlayOnce(engine::random32() % 2 == 0 ? "IT;S MAKE UP TIME.mp3" : "I WANT TO LOOK BEAUTIFUL CAN YOU HELP FOR MAKE UP .mp3");
+    PlayEffectOnce(engine::random32() % 2 == 0 ? "IT;S MAKE UP TIME.mp3" : "I WANT TO LOOK BEAUTIFUL CAN YOU HELP FOR MAKE UP .mp3");
 }
 
 void MakeUp::EnabledKeyBack(float) { ListenForKeys(this); }
@@ -254,10 +246,10 @@ void MakeUp::onKeyReleased(int keyCode, engine::Event*) {
     LeaveByBackKey(this, &LevelScreen::createScene);
 }
 
-void MakeUp::Tap_Sound() { PlayOnce("Other button.mp3"); }
+void MakeUp::Tap_Sound() { PlayEffectOnce("Other button.mp3"); }
 
 void MakeUp::Touch_Enable() { engine::Director::getInstance().getEventDispatcher().setEnabled(true); }
 
 void MakeUp::Touch_Disable() { engine::Director::getInstance().getEventDispatcher().setEnabled(false); }
 
-void MakeUp::Entry_Sound() { PlayOnce(""); }
+void MakeUp::Entry_Sound() { PlayEffectOnce(""); }

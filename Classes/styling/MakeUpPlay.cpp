@@ -1,26 +1,22 @@
 // What the make-up scene does with taps and the hue slider: the home and next buttons, the four
 // page arrows, the tools, the lip-gloss switch, putting items on and taking them off by their
 // thumbnails, the rewards of a choice and the celebration once every category has been used.
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Slider.h"
 #include "frame/Globals.h"
 #include "frame/ParticleSetup.h"
 #include "frame/SceneHelpers.h"
 #include "frame/SpriteWithHue.h"
-#include "frame/TransitionRoundFade.h"
 #include "menus/LevelScreen.h"
 #include "styling/Dressup.h"
 #include "styling/MakeUp.h"
+#include "styling/StyledFigure.h"
+#include "styling/StylingPlay.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -63,25 +59,12 @@ constexpr int kLashColour = 6, kLashStyle = 7, kEyeShadow = 5;
 // state's own table, which every rebuilt face uses.
 engine::Color3B ChosenLashTint(int row) { return row == 5 ? engine::Color3B(255, 108, 160) : EyeLashTint(row); }
 
-std::string Numbered(const char* format, int number) {
-    char name[128];
-    std::snprintf(name, sizeof name, format, number);
-    return name;
-}
-
-void PlayOnce(const char* file) { engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
-
 // The chosen tool's or thumbnail's wiggle, forever.
-engine::Action* Wiggle() {
-    return engine::RepeatForever::create(
-        engine::Sequence::create(engine::RotateTo::create(0.5f, -2.f), engine::RotateTo::create(0.5f, 2.f), nullptr));
-}
-
-bool Hit(const Sprite* node, const Vec2& point) { return node->getBoundingBox().containsPoint(point); }
+engine::Action* Wiggle() { return WiggleForever(-2.f, 2.f); }
 
 // An arrow answers while it is active and its last press has bounced back.
 bool ArrowAnswers(const Sprite* arrow, const Vec2& point) {
-    return Hit(arrow, point) && arrow->getOpacity() == 255 && arrow->getNumberOfRunningActions() == 0;
+    return IsHit(arrow, point) && arrow->getOpacity() == 255 && arrow->getNumberOfRunningActions() == 0;
 }
 
 }  // namespace
@@ -112,17 +95,11 @@ void MakeUp::onTouchEnded(engine::Touch* touch, engine::Event*) {
 }
 
 bool MakeUp::pressButtons() {
-    const bool home = Hit(homeButton, touchPoint);
-    if (!home && !Hit(nextButton, touchPoint)) return false;
-    Sprite* button = home ? homeButton : nextButton;
+    const bool home = IsHit(homeButton, touchPoint);
+    if (!home && !IsHit(nextButton, touchPoint)) return false;
     // The home button silences what is still playing; a voice may follow the next button out.
-    if (home) engine::AudioEngine::getInstance().stopAllEffects();
-    TapSound();
-    const float m = AverageScale();
-    button->runAction(engine::Sequence::create(engine::ScaleTo::create(0.5f, 0.9f * m), engine::ScaleTo::create(0.5f, m), nullptr));
-    engine::Director& director = engine::Director::getInstance();
-    director.getEventDispatcher().setEnabled(false);
-    director.replaceScene(TransitionRoundFade::create(1.0f, home ? LevelScreen::createScene() : Dressup::createScene()));
+    if (home) LeaveByButton(homeButton, true, &LevelScreen::createScene);
+    else LeaveByButton(nextButton, false, &Dressup::createScene);
     return true;
 }
 
@@ -152,15 +129,12 @@ bool MakeUp::pressArrows(Vec2 toolPoint, Vec2 subPoint) {
 }
 
 void MakeUp::stopWiggles(Sprite* const* group, int count) {
-    for (int i = 0; i < count; ++i) {
-        group[i]->stopAllActions();
-        group[i]->setRotation(0);
-    }
+    for (int i = 0; i < count; ++i) StandStill(group[i]);
 }
 
 bool MakeUp::pickTool(Vec2 toolPoint) {
     for (int i = 1; i <= kCategories; ++i) {
-        if (i == kLipGloss || !Hit(toolIcon[i], toolPoint)) continue;
+        if (i == kLipGloss || !IsHit(toolIcon[i], toolPoint)) continue;
         stopWiggles(toolIcon + 1, kCategories);
         toolIcon[i]->runAction(Wiggle());
         Tap_Sound();
@@ -173,7 +147,7 @@ bool MakeUp::pickTool(Vec2 toolPoint) {
 }
 
 bool MakeUp::toggleLipGloss(Vec2 toolPoint) {
-    if (!Hit(toolIcon[kLipGloss], toolPoint)) return false;
+    if (!IsHit(toolIcon[kLipGloss], toolPoint)) return false;
     stopWiggles(toolIcon + 1, kCategories);
     toolIcon[kLipGloss]->runAction(Wiggle());
     lipsGlowSprite->setVisible(true);
@@ -193,7 +167,7 @@ void MakeUp::tapThumbnails(Vec2 subPoint) {
     // Hidden thumbnails have empty boxes, so only the page shown answers.
     for (int c = 1; c <= kCategories; ++c)
         for (int k = 1; k <= itemCount[c]; ++k)
-            if (Hit(thumb[c][k], subPoint) && tapThumbnail(c, k)) return;
+            if (IsHit(thumb[c][k], subPoint) && tapThumbnail(c, k)) return;
 }
 
 bool MakeUp::tapThumbnail(int c, int k) {
@@ -209,7 +183,7 @@ bool MakeUp::tapThumbnail(int c, int k) {
         eyeLashColorSprite->setVisible(true);
         eyeLashColorSprite->setColor(ChosenLashTint(k));
     } else if (c == kLashStyle) {
-        const std::string style = Numbered(category.picture, k);
+        const std::string style = NumberedPicture(category.picture, k);
         eyeLashSprite->setTexture(style);
         eyeLashSprite->setColor(engine::Color3B(0, 0, 0));
         eyeLashSprite->setVisible(true);
@@ -217,7 +191,7 @@ bool MakeUp::tapThumbnail(int c, int k) {
         eyeLashColorSprite->setTexture(style);
         SetEyeLashColor = 0;
     } else {
-        layer->setTexture(Numbered(category.picture, k));
+        layer->setTexture(NumberedPicture(category.picture, k));
         if (category.shows) layer->setVisible(true);
         if (c == kEyeShadow) layer->setPosition(shadowPosition(k));
     }
@@ -230,17 +204,16 @@ bool MakeUp::tapThumbnail(int c, int k) {
     }
 
     // The worn item was tapped: it comes off, quietly; the category stays done.
-    PlayOnce("make up tap.mp3");
-    thumb[c][k]->stopAllActions();
-    thumb[c][k]->setRotation(0);
+    PlayEffectOnce("make up tap.mp3");
+    StandStill(thumb[c][k]);
     *category.worn = 0;
     if (c == kLashColour) {
         eyeLashSprite->setVisible(true);
         eyeLashColorSprite->setVisible(false);
     } else if (c == kLashStyle) {
-        eyeLashSprite->setTexture(Numbered("Makeup_character_defualt_%d_Eyelash.png", WhichCharacter));
+        eyeLashSprite->setTexture(NumberedPicture("Makeup_character_defualt_%d_Eyelash.png", WhichCharacter));
     } else if (category.bare) {
-        layer->setTexture(Numbered(category.bare, WhichCharacter));
+        layer->setTexture(NumberedPicture(category.bare, WhichCharacter));
     } else {
         layer->setVisible(false);
     }
@@ -258,8 +231,7 @@ void MakeUp::putOn(int c) {
     doneFlag[doneIndex(c)] = 1;
     SparkleSound();
     appriciation();
-    const Vec2 at = CategoryOf(c).burst;
-    if (particle) particle->ResetParticle(false, Vec2(at.x * POSX(), at.y * POSY()), 0);
+    BurstAt(particle, CategoryOf(c).burst);
 }
 
 void MakeUp::checkCompletion() {
@@ -291,14 +263,9 @@ void MakeUp::valueChanged(engine::Slider*, float value) {
 }
 
 void MakeUp::appriciation() {
-    if (characterSprite->getNumberOfRunningActions() > 0) return;
     static const char* const kCompliments[7] = {"AMAZING .mp3", "BEAUTIFUL .mp3", "GORGEOUS .mp3", "NICE 1.mp3",
                                                 "PERFECT.mp3",  "SUPERB .mp3",    "WONDERFUL .mp3"};
-    characterSprite->runAction(engine::DelayTime::create(2.0f));
-    PlayOnce(kCompliments[engine::random32() % 7]);
+    ComplimentBehindGate(characterSprite, kCompliments);
 }
 
-void MakeUp::SparkleSound() {
-    static const char* const kSparkles[4] = {"Sparkle 1.mp3", "Sparkle 2.mp3", "Sparkle 3.mp3", "Sparkle 4.mp3"};
-    PlayOnce(kSparkles[engine::random32() & 3]);
-}
+void MakeUp::SparkleSound() { PlaySparkle(); }

@@ -2,39 +2,20 @@
 // with the scissors and out by the next button.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "support/ProgramRun.h"
-#include "support/ScratchDir.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
 TEST(SalonScriptTest, TheProgramWalksIntoTheHairSalonCutsAndLeavesForMakeUp) {
     testsupport::ScratchDir dir;
-    const std::string script = std::string(LUMETTA_TEST_FIXTURES) + "/hairsalon/cut_in_salon.txt";
-    const testsupport::ProgramRun run = testsupport::runProgram(
-        dir, {"--headless", "--trace", "--seed", "3", "--data", dir.path() + "data", "--script", script});
-    ASSERT_GE(run.status, 0) << "the program did not exit normally";
-    if (run.status == 3) GTEST_SKIP() << "no GL context on this machine: " << run.err;
-    ASSERT_EQ(run.status, 0) << run.err;
+    const testsupport::ProgramRun run = testsupport::runScript(dir, "hairsalon/cut_in_salon.txt", 3);
+    ASSERT_SCRIPT_RAN(run);
 
     const std::vector<std::string> lines = run.lines();
-    // The first line from `from` on that matches the pattern, where one "*" stands for any text.
-    auto find = [&](const std::string& pattern, std::size_t from = 0) {
-        const std::size_t star = pattern.find('*');
-        const std::string head = pattern.substr(0, star);
-        const std::string tail = star == std::string::npos ? "" : pattern.substr(star + 1);
-        for (std::size_t i = from; i < lines.size(); ++i) {
-            const std::string& line = lines[i];
-            if (star == std::string::npos ? line == pattern
-                                          : line.size() >= head.size() + tail.size() && line.rfind(head, 0) == 0 &&
-                                                line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
-                return i;
-        }
-        return lines.size();
-    };
+    auto find = [&](const std::string& pattern, std::size_t from = 0) { return testsupport::findLine(lines, pattern, from); };
     const std::size_t in = find("transition 1 HairSalon");
     const std::size_t salon = find("scene HairSalon", in);
     ASSERT_LT(salon, lines.size()) << run.out;
@@ -45,8 +26,7 @@ TEST(SalonScriptTest, TheProgramWalksIntoTheHairSalonCutsAndLeavesForMakeUp) {
     std::string loopId;
     for (std::size_t i = salon; i < lines.size(); ++i) {
         const std::string suffix = " scissor cut.mp3 loop=1";
-        if (lines[i].rfind("effect play ", 0) == 0 && lines[i].size() > suffix.size() &&
-            lines[i].compare(lines[i].size() - suffix.size(), suffix.size(), suffix) == 0) {
+        if (lines[i].size() > suffix.size() && testsupport::matchesLine(lines[i], "effect play *" + suffix)) {
             EXPECT_EQ(loop, lines.size()) << "a second loop at line " << i;
             loop = i;
             loopId = lines[i].substr(12, lines[i].size() - 12 - suffix.size());

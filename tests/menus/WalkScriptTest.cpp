@@ -4,19 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "support/ProgramRun.h"
-#include "support/ScratchDir.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
 TEST(WalkScriptTest, TheProgramWalksFromLaunchToTheLevelMapAndBack) {
     testsupport::ScratchDir dir;
-    const std::string script = std::string(LUMETTA_TEST_FIXTURES) + "/menus/walk_to_level_map.txt";
-    const testsupport::ProgramRun run =
-        testsupport::runProgram(dir, {"--headless", "--trace", "--data", dir.path() + "data", "--script", script});
-    ASSERT_GE(run.status, 0) << "the program did not exit normally";
-    if (run.status == 3) GTEST_SKIP() << "no GL context on this machine: " << run.err;
-    EXPECT_EQ(run.status, 0) << run.err;
+    const testsupport::ProgramRun run = testsupport::runScript(dir, "menus/walk_to_level_map.txt");
+    ASSERT_SCRIPT_RAN(run);
 
     std::vector<std::string> scenes;
     for (const std::string& line : run.lines())

@@ -5,23 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "support/ProgramRun.h"
-#include "support/ScratchDir.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
+using testsupport::endsWith;
 
 TEST(SpaScriptTest, TheProgramPlaysEveryStepToTheCelebrationAndLeavesForTheSalon) {
     testsupport::ScratchDir dir;
-    const std::string script = std::string(LUMETTA_TEST_FIXTURES) + "/spa/all_steps_in_spa.txt";
-    const testsupport::ProgramRun run = testsupport::runProgram(
-        dir, {"--headless", "--trace", "--seed", "3", "--data", dir.path() + "data", "--script", script});
-    ASSERT_GE(run.status, 0) << "the program did not exit normally";
-    if (run.status == 3) GTEST_SKIP() << "no GL context on this machine: " << run.err;
-    ASSERT_EQ(run.status, 0) << run.err;
+    const testsupport::ProgramRun run = testsupport::runScript(dir, "spa/all_steps_in_spa.txt", 3);
+    ASSERT_SCRIPT_RAN(run);
 
     // The trace in order: into the spa, each step's burst, the one celebration, out to the salon.
     const std::vector<std::string> lines = run.lines();

@@ -19,23 +19,11 @@
 namespace lumetta::test {
 namespace {
 
-std::size_t FindLine(const std::vector<std::string>& lines, const std::string& text) {
-    return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }) -
-           lines.begin();
-}
-
 TEST_F(DressupTest, EntryReportsItselfHidesTheHostsPromotionAndStartsOnHair) {
     mainTag = 6;
     game.forgetRecords();
     enterDressup();
-    EXPECT_EQ(game.hostCallArgs("sendScreen"), std::vector<std::string>{"Lumetta : Dressup"});
-    const auto& lines = game.timeline();
-    const std::size_t screen = FindLine(lines, "sendScreen"), popup = FindLine(lines, "mainScreenFalse"),
-                      more = FindLine(lines, "hideMore");
-    ASSERT_LT(more, lines.size());
-    EXPECT_LT(screen, popup);
-    EXPECT_LT(popup, more);
-    EXPECT_EQ(game.host().callCount("mainScreenTrue"), 0u);
+    ASSERT_NO_FATAL_FAILURE(expectEntryHostCalls("Lumetta : Dressup"));
 
     EXPECT_EQ(mainTag, 1);
     EXPECT_EQ(scene->phase, 0);

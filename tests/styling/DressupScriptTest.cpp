@@ -6,19 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "support/ProgramRun.h"
-#include "support/ScratchDir.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
 TEST(DressupScriptTest, TheProgramDressesHerUntilDoneAndLeavesByNext) {
     testsupport::ScratchDir dir;
-    const std::string script = std::string(LUMETTA_TEST_FIXTURES) + "/styling/dressup_walk.txt";
-    const testsupport::ProgramRun run = testsupport::runProgram(
-        dir, {"--headless", "--trace", "--seed", "7", "--data", dir.path() + "data", "--script", script});
-    ASSERT_GE(run.status, 0) << "the program did not exit normally";
-    if (run.status == 3) GTEST_SKIP() << "no GL context on this machine: " << run.err;
-    EXPECT_EQ(run.status, 0) << run.err;
+    const testsupport::ProgramRun run = testsupport::runScript(dir, "styling/dressup_walk.txt", 7);
+    ASSERT_SCRIPT_RAN(run);
 
     std::vector<std::string> scenes, effects;
     bool inDressup = false;

@@ -14,28 +14,11 @@
 
 using lumetta::test::MakeUpTest;
 
-namespace {
-
-// The position of the first timeline line that has the text, or the end.
-std::size_t FindLine(const std::vector<std::string>& lines, const std::string& text) {
-    return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }) -
-           lines.begin();
-}
-
-}  // namespace
-
 TEST_F(MakeUpTest, EntryReportsItselfThenHidesTheHostsPromotionAndChoosesHair) {
     mainTag = 7;
     game.forgetRecords();
     enterMakeUp();
-    EXPECT_EQ(game.hostCallArgs("sendScreen"), std::vector<std::string>{"Lumetta : MakeUp"});
-    const auto& lines = game.timeline();
-    const std::size_t screen = FindLine(lines, "sendScreen"), popup = FindLine(lines, "mainScreenFalse"),
-                      more = FindLine(lines, "hideMore");
-    ASSERT_LT(more, lines.size());
-    EXPECT_LT(screen, popup);
-    EXPECT_LT(popup, more);
-    EXPECT_EQ(game.host().callCount("mainScreenTrue"), 0u);
+    ASSERT_NO_FATAL_FAILURE(expectEntryHostCalls("Lumetta : MakeUp"));
     EXPECT_EQ(mainTag, 1);
     EXPECT_EQ(scene->isComplete, 0);
     for (int done : scene->doneFlag) EXPECT_EQ(done, 0);

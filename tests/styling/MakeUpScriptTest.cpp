@@ -5,19 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "support/ProgramRun.h"
-#include "support/ScratchDir.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
 TEST(MakeUpScriptTest, TheProgramWalksIntoMakeUpCompletesTheLookAndLeavesForDressUp) {
     testsupport::ScratchDir dir;
-    const std::string script = std::string(LUMETTA_TEST_FIXTURES) + "/styling/makeup_walk.txt";
-    const testsupport::ProgramRun run = testsupport::runProgram(
-        dir, {"--headless", "--trace", "--seed", "5", "--data", dir.path() + "data", "--script", script});
-    ASSERT_GE(run.status, 0) << "the program did not exit normally";
-    if (run.status == 3) GTEST_SKIP() << "no GL context on this machine: " << run.err;
-    ASSERT_EQ(run.status, 0) << run.err;
+    const testsupport::ProgramRun run = testsupport::runScript(dir, "styling/makeup_walk.txt", 5);
+    ASSERT_SCRIPT_RAN(run);
 
     const std::vector<std::string> lines = run.lines();
     // The first line at or after `from` holding the text.
