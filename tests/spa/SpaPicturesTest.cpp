@@ -4,11 +4,13 @@
 // pictures never meet each other or an arrow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/base/Rect.h"
 #include "engine/render/Image.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/FileUtils.h"
 #include "spa/SpaFaceLayout.h"
@@ -20,13 +22,14 @@ using lumetta::test::SpaTest;
 
 namespace {
 
-// The picture a sprite shows, read from the packaged file.
-engine::Image pictureOf(const engine::Sprite* sprite) {
+// A packaged picture, and the one a sprite shows.
+engine::Image pictureFile(const std::string& file) {
     engine::Image image;
-    const std::string path = engine::FileUtils::getInstance().fullPathForFilename(sprite->getFileName());
-    EXPECT_TRUE(image.initWithImageFile(path)) << sprite->getFileName();
+    EXPECT_TRUE(image.initWithImageFile(engine::FileUtils::getInstance().fullPathForFilename(file))) << file;
     return image;
 }
+
+engine::Image pictureOf(const engine::Sprite* sprite) { return pictureFile(sprite->getFileName()); }
 
 // The alpha of the sprite's picture under a point of its parent's space (0 outside it).
 int alphaAt(const engine::Sprite* sprite, const engine::Image& image, Vec2 point) {
@@ -34,6 +37,15 @@ int alphaAt(const engine::Sprite* sprite, const engine::Image& image, Vec2 point
     const int x = static_cast<int>(local.x), y = image.getHeight() - 1 - static_cast<int>(local.y);
     if (x < 0 || y < 0 || x >= image.getWidth() || y >= image.getHeight()) return 0;
     return image.getPixel(x, y).a;
+}
+
+// The most opaque pixel of the picture within a radius of a point of the sprite's parent space.
+int alphaNear(const engine::Sprite* sprite, const engine::Image& image, Vec2 point, float radius) {
+    int most = 0;
+    for (float dy = -radius; dy <= radius; dy += 1.f)
+        for (float dx = -radius; dx <= radius; dx += 1.f)
+            if (dx * dx + dy * dy <= radius * radius) most = std::max(most, alphaAt(sprite, image, point + Vec2(dx, dy)));
+    return most;
 }
 
 }  // namespace
@@ -107,5 +119,43 @@ TEST_F(SpaTest, PanelPicturesOnAPageNeverMeetEachOtherOrAnArrow) {
         for (std::size_t j = i + 1; j < pictures.size(); ++j)
             EXPECT_FALSE(a.intersectsRect(pictures[j]->getBoundingBox()))
                 << pictures[i]->getFileName() << " meets " << pictures[j]->getFileName();
+    }
+}
+
+// What a tool does happens where its picture shows it: the pimple remover's loop and the
+// tweezer's tips lie on the probe, the steam leaves the steamer's nozzle, and the towel covers the
+// area it rubs and wipes.
+TEST_F(SpaTest, EachToolActsWhereItsPictureShowsIt) {
+    struct Case {
+        int page, tool;
+        std::vector<const char*> pictures;  // every picture the tool shows in the hand
+    };
+    const Case cases[] = {{3, 10, {"Spa_view_pimple_remover_move.png"}},
+                          {3, 11, {"Spa_view_eye_brow_remover_animation_1.png", "Spa_view_eye_brow_remover_animation_2.png"}},
+                          {3, 9, {"Spa_view_steamer.png"}},
+                          {4, 21, {"Spa_view_move_towel.png"}}};
+    const Vec2 finger(400, 300);  // below the brows and the pimples
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tool " << c.tool);
+        Spaview* s = enterSpa();
+        turnTo(c.page);
+        downOn(s->tools[c.tool]);
+        move(finger);
+        ASSERT_NE(s->dragSprite, nullptr);
+        EXPECT_EQ(s->dragSprite->getFileName(), c.pictures[0]);
+        for (const char* file : c.pictures) {
+            const engine::Image picture = pictureFile(file);
+            if (c.tool == 10 || c.tool == 11) {
+                EXPECT_GT(alphaNear(s->dragSprite, picture, s->toolProbe->getPosition(), 6.f), 200) << file;
+            } else if (c.tool == 9) {
+                EXPECT_GT(alphaNear(s->dragSprite, picture, s->steamParticle->getPosition(), 6.f), 200) << file;
+            } else {
+                // The wipe area reaches 150 right and 50 to 200 above the finger; the rub area is
+                // its lower left corner.
+                for (Vec2 d : {Vec2(25, 75), Vec2(75, 125), Vec2(12, 62), Vec2(138, 62), Vec2(12, 188), Vec2(138, 188)})
+                    EXPECT_GT(alphaAt(s->dragSprite, picture, finger + d), 200) << file << " at +" << d.x << ", +" << d.y;
+            }
+        }
+        up(finger);
     }
 }

@@ -427,8 +427,26 @@ void brush(Canvas& c, const Item& item) {
 
 void towel(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
-    const double w = c.width(), h = c.height();
+    double w = c.width();
+    const double h = c.height();
     const Rgb colour = colourParam(item, "colour", "9fe3c8");
+    // In the hand the towel wipes up and to the right of the finger, which holds the picture's
+    // centre: the towel fills the picture's right half, where the wiping happens.
+    if (item.row->param("place") == "right") {
+        w /= 2;
+        cairo_translate(cr, w, 0);
+        // Spread open: one cloth over the area, 50 to 200 units above the finger (the picture's
+        // upper three quarters), with stripes across it.
+        const double cloth = h * 0.75;
+        pathRoundRect(cr, 3, 3, w - 6, cloth - 6, 10);
+        glossFill(cr, colour, 3, w - 3);
+        for (int s = 0; s < 3; ++s) {
+            cairo_rectangle(cr, 3, cloth * 0.7 + s * 12, w - 6, 5);
+            setColour(cr, white.alpha(0.7));
+            cairo_fill(cr);
+        }
+        return;
+    }
     pathRoundRect(cr, 4, h * 0.3, w - 8, h * 0.68, 16);
     glossFill(cr, colour, 4, w - 4);
     pathRoundRect(cr, 12, 4, w - 24, h * 0.4, 14);
@@ -462,21 +480,57 @@ void shower(Canvas& c, const Item&) {
     cairo_restore(cr);
 }
 
+// The steam leaves the nozzle at the middle of the top edge, 60 units above the finger's point.
 void steamer(Canvas& c, const Item&) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    pathRoundRect(cr, w * 0.12, h * 0.35, w * 0.66, h * 0.62, 18);
-    glossFill(cr, mint, w * 0.12, w * 0.78);
-    cairo_move_to(cr, w * 0.55, h * 0.4);
-    cairo_line_to(cr, w * 0.9, h * 0.12);
-    strokeWith(cr, outline, 16);
-    cairo_move_to(cr, w * 0.55, h * 0.4);
-    cairo_line_to(cr, w * 0.9, h * 0.12);
-    strokeWith(cr, mintLight, 10);
-    for (int k = 0; k < 3; ++k) {
-        pathEllipse(cr, w * (0.25 + 0.15 * k), h * 0.22 - k * 6, 10, 8);
-        setColour(cr, white.alpha(0.8));
-        cairo_fill(cr);
+    pathRoundRect(cr, w * 0.12, h * 0.42, w * 0.76, h * 0.55, 18);
+    glossFill(cr, mint, w * 0.12, w * 0.88);
+    for (double line : {16.0, 10.0}) {
+        cairo_move_to(cr, w / 2, h * 0.46);
+        cairo_line_to(cr, w / 2, 12);
+        strokeWith(cr, line > 12 ? outline : mintLight, line);
+    }
+    pathEllipse(cr, w / 2, 9, 15, 7);
+    fillOutline(cr, mint, outline, 2.5);
+}
+
+// A tool held slanted, whose working tip stands at (tipx, tipy) design units from the picture's
+// centre (y up): the pimple remover's loop and the tweezer's tips sit on the probe that does the
+// work. The handle runs to the opposite bottom corner.
+void slantedStick(Canvas& c, const Item& item, bool tweezer) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    const double tx = w / 2 + item.row->number("tipx", 0), ty = h / 2 - item.row->number("tipy", 0);
+    const double ex = tx < w / 2 ? w - 14 : 14, ey = h - 10;
+    const double len = std::hypot(tx - ex, ty - ey), ux = (tx - ex) / len, uy = (ty - ey) / len;
+    if (tweezer) {
+        // Two arms from the joint, their tips apart by `open`.
+        const double spread = 8 * item.row->number("open", 1.0);
+        for (double side : {-1.0, 1.0}) {
+            const double px = tx - uy * side * spread, py = ty + ux * side * spread;
+            for (double line : {8.0, 4.0}) {
+                cairo_move_to(cr, ex, ey);
+                cairo_line_to(cr, px, py);
+                strokeWith(cr, line > 5 ? outline : Rgb::hex("dfe6ef"), line);
+            }
+        }
+        return;
+    }
+    // The loop at the tip, a steel neck, and the handle.
+    const double nx = tx - ux * 7, ny = ty - uy * 7, hx = ex + (tx - ex) * 0.62, hy = ey + (ty - ey) * 0.62;
+    for (double line : {7.0, 3.5}) {
+        cairo_move_to(cr, nx, ny);
+        cairo_line_to(cr, hx, hy);
+        strokeWith(cr, line > 5 ? outline : Rgb::hex("c8d0dc"), line);
+    }
+    cairo_new_path(cr);
+    pathEllipse(cr, tx, ty, 6, 6);
+    strokeWith(cr, Rgb::hex("8d98a8"), 3.5);
+    for (double line : {16.0, 11.0}) {
+        cairo_move_to(cr, hx, hy);
+        cairo_line_to(cr, ex, ey);
+        strokeWith(cr, line > 12 ? outline : purple, line);
     }
 }
 
@@ -485,6 +539,10 @@ void stick(Canvas& c, const Item& item) {
     const double w = c.width(), h = c.height();
     const bool tweezer = item.row->param("shape") == "tweezer";
     const double open = item.row->number("open", 1.0);
+    if (!item.row->param("tipx").empty()) {
+        slantedStick(c, item, tweezer);
+        return;
+    }
     if (tweezer) {
         for (double side : {-1.0, 1.0}) {
             cairo_move_to(cr, w / 2, h - 4);
