@@ -123,8 +123,8 @@ TEST_F(SpaTest, PanelPicturesOnAPageNeverMeetEachOtherOrAnArrow) {
 }
 
 // What a tool does happens where its picture shows it: the pimple remover's loop and the
-// tweezer's tips lie on the probe, the steam leaves the steamer's nozzle, and the towel covers the
-// area it rubs and wipes.
+// tweezer's tips lie on the probe, the steam leaves the steamer's nozzle, the towel covers the
+// area it rubs and wipes, and the mask brushes' bristles stand where they stamp.
 TEST_F(SpaTest, EachToolActsWhereItsPictureShowsIt) {
     struct Case {
         int page, tool;
@@ -133,7 +133,9 @@ TEST_F(SpaTest, EachToolActsWhereItsPictureShowsIt) {
     const Case cases[] = {{3, 10, {"Spa_view_pimple_remover_move.png"}},
                           {3, 11, {"Spa_view_eye_brow_remover_animation_1.png", "Spa_view_eye_brow_remover_animation_2.png"}},
                           {3, 9, {"Spa_view_steamer.png"}},
-                          {4, 21, {"Spa_view_move_towel.png"}}};
+                          {4, 21, {"Spa_view_move_towel.png"}},
+                          {2, 6, {"Spa_view_mask_2_brush.png"}},
+                          {4, 13, {"Spa_view_mask_3_brush.png"}}};
     const Vec2 finger(400, 300);  // below the brows and the pimples
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "tool " << c.tool);
@@ -149,6 +151,8 @@ TEST_F(SpaTest, EachToolActsWhereItsPictureShowsIt) {
                 EXPECT_GT(alphaNear(s->dragSprite, picture, s->toolProbe->getPosition(), 6.f), 200) << file;
             } else if (c.tool == 9) {
                 EXPECT_GT(alphaNear(s->dragSprite, picture, s->steamParticle->getPosition(), 6.f), 200) << file;
+            } else if (c.tool == 6 || c.tool == 13) {
+                EXPECT_GT(alphaNear(s->dragSprite, picture, s->strokeEnd, 6.f), 200) << file;
             } else {
                 // The wipe area reaches 150 right and 50 to 200 above the finger; the rub area is
                 // its lower left corner.

@@ -416,6 +416,21 @@ void brush(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
     const Rgb colour = colourParam(item, "colour", "f7a8c8");
+    if (!item.row->param("headx").empty()) {
+        // Held slanted, the bristles where the brush paints: (headx, heady) design units from the
+        // picture's centre (y up), the handle down to the bottom right corner.
+        const double hx = w / 2 + item.row->number("headx", 0), hy = h / 2 - item.row->number("heady", 0);
+        for (double line : {16.0, 11.0}) {
+            cairo_move_to(cr, hx, hy);
+            cairo_line_to(cr, w - 9, h - 9);
+            strokeWith(cr, line > 12 ? outline : wood, line);
+        }
+        pathRoundRect(cr, hx - 4, hy + 6, 16, 16, 3);
+        fillOutline(cr, Rgb::hex("dfe6ef"), outline, 2);
+        pathRoundRect(cr, hx - 12, hy - 13, 24, 26, 7);
+        fillOutline(cr, colour, outline, 2);
+        return;
+    }
     // Bristles at the top dipped in the mask, the handle below.
     pathRoundRect(cr, w * 0.15, 2, w * 0.7, h * 0.3, 8);
     fillOutline(cr, colour, outline, 2);
