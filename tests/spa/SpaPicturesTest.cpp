@@ -124,7 +124,8 @@ TEST_F(SpaTest, PanelPicturesOnAPageNeverMeetEachOtherOrAnArrow) {
 
 // What a tool does happens where its picture shows it: the pimple remover's loop and the
 // tweezer's tips lie on the probe, the steam leaves the steamer's nozzle, the towel covers the
-// area it rubs and wipes, and the mask brushes' bristles stand where they stamp.
+// area it rubs and wipes, the mask brushes' bristles stand where they stamp, and the spray leaves
+// the shower's head.
 TEST_F(SpaTest, EachToolActsWhereItsPictureShowsIt) {
     struct Case {
         int page, tool;
@@ -135,7 +136,8 @@ TEST_F(SpaTest, EachToolActsWhereItsPictureShowsIt) {
                           {3, 9, {"Spa_view_steamer.png"}},
                           {4, 21, {"Spa_view_move_towel.png"}},
                           {2, 6, {"Spa_view_mask_2_brush.png"}},
-                          {4, 13, {"Spa_view_mask_3_brush.png"}}};
+                          {4, 13, {"Spa_view_mask_3_brush.png"}},
+                          {1, 4, {"Spa_view_shower_move.png"}}};
     const Vec2 finger(400, 300);  // below the brows and the pimples
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "tool " << c.tool);
@@ -151,6 +153,8 @@ TEST_F(SpaTest, EachToolActsWhereItsPictureShowsIt) {
                 EXPECT_GT(alphaNear(s->dragSprite, picture, s->toolProbe->getPosition(), 6.f), 200) << file;
             } else if (c.tool == 9) {
                 EXPECT_GT(alphaNear(s->dragSprite, picture, s->steamParticle->getPosition(), 6.f), 200) << file;
+            } else if (c.tool == 4) {
+                EXPECT_GT(alphaNear(s->dragSprite, picture, s->showerSpray->getPosition(), 6.f), 200) << file;
             } else if (c.tool == 6 || c.tool == 13) {
                 EXPECT_GT(alphaNear(s->dragSprite, picture, s->strokeEnd, 6.f), 200) << file;
             } else {

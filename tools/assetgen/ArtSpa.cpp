@@ -473,22 +473,29 @@ void towel(Canvas& c, const Item& item) {
     }
 }
 
-void shower(Canvas& c, const Item&) {
+// In the hand the water leaves the head at (headx, heady) design units from the picture's centre
+// (y up, before the hand's turn), where the spray stands; the holes face the falling water.
+void shower(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
+    const bool held = !item.row->param("headx").empty();
+    const double hx = held ? w / 2 + item.row->number("headx", 0) : w * 0.35;
+    const double hy = held ? h / 2 - item.row->number("heady", 0) : h * 0.32;
+    const double neckX = held ? hx + (w * 0.85 - hx) * 0.15 : w * 0.45, neckY = held ? hy + (h * 0.92 - hy) * 0.15 : h * 0.42;
+    const double rx = w * (held ? 0.27 : 0.3), ry = w * (held ? 0.154 : 0.17);
     cairo_move_to(cr, w * 0.85, h * 0.92);
-    cairo_line_to(cr, w * 0.45, h * 0.42);
+    cairo_line_to(cr, neckX, neckY);
     strokeWith(cr, outline, 18);
     cairo_move_to(cr, w * 0.85, h * 0.92);
-    cairo_line_to(cr, w * 0.45, h * 0.42);
+    cairo_line_to(cr, neckX, neckY);
     strokeWith(cr, Rgb::hex("dfe6ef"), 12);
     cairo_save(cr);
-    cairo_translate(cr, w * 0.35, h * 0.32);
+    cairo_translate(cr, hx, hy);
     cairo_rotate(cr, 0.65);
-    pathEllipse(cr, 0, 0, w * 0.3, w * 0.17);
+    pathEllipse(cr, 0, 0, rx, ry);
     glossFill(cr, Rgb::hex("dfe6ef"), -w * 0.3, w * 0.3);
     for (int i = -2; i <= 2; ++i) {
-        pathEllipse(cr, i * w * 0.08, w * 0.06, 2.5, 2);
+        pathEllipse(cr, i * w * 0.08, (held ? 0.1 : 0.06) * w, 2.5, 2);
         setColour(cr, skyDark);
         cairo_fill(cr);
     }
