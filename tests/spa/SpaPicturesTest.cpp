@@ -99,6 +99,23 @@ TEST_F(SpaTest, EveryDotAndPimpleLiesOnItsPaintingWhichLeavesTheEyesFree) {
     EXPECT_EQ(disc.getPixel(0, 0).a, 0);
 }
 
+// The cream lies on her face, neck and shoulders, never beside her on the room.
+TEST_F(SpaTest, TheCreamLiesOnTheCharacterOnly) {
+    for (int character = 1; character <= 3; ++character) {
+        Spaview* s = enterSpa(character);
+        const engine::Image cream = pictureOf(s->creamOverlay), face = pictureOf(s->character);
+        int stray = 0;
+        for (int y = 0; y < cream.getHeight(); y += 2)
+            for (int x = 0; x < cream.getWidth(); x += 2) {
+                if (cream.getPixel(x, y).a < 20) continue;
+                const Vec2 at = s->creamOverlay->getNodeToParentTransform().apply(
+                    Vec2(x + 0.5f, static_cast<float>(cream.getHeight() - y) - 0.5f));
+                stray += alphaAt(s->character, face, at) == 0;
+            }
+        EXPECT_EQ(stray, 0) << "character " << character << ": cream pixels beside her";
+    }
+}
+
 TEST_F(SpaTest, PanelPicturesOnAPageNeverMeetEachOtherOrAnArrow) {
     Spaview* s = enterSpa();
     std::vector<engine::Sprite*> pictures{s->plateSliceLeft, s->plateSliceRight};

@@ -191,18 +191,23 @@ void mask(Canvas& c, const Item& item) {
 void creamLayer(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     designView(c, item);
-    // One layer: the shapes overlap, so they are filled opaque and then laid down together.
+    // One layer: the shapes (all drawn the same way round, so they join) are filled opaque and
+    // then laid down together.
+    auto shapes = [cr] {
+        cairo_new_path(cr);
+        ellipse(cr, kFaceCentre, 170, 208);
+        cairo_rectangle(cr, 330, 250, 140, 130);
+        pathRoundRect(cr, 215, 158, 360, 114, 40);
+    };
     cairo_push_group(cr);
     setColour(cr, Rgb::hex("fffaf0"));
-    cairo_new_path(cr);
-    ellipse(cr, kFaceCentre, 170, 208);
-    cairo_fill(cr);
-    cairo_rectangle(cr, 330, 250, 140, 130);
-    cairo_fill(cr);
-    pathRoundRect(cr, 215, 158, 360, 114, 40);
+    shapes();
     cairo_fill(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, 0.55);
+    // The thicker streaks stay on the layer, never beside her.
+    shapes();
+    cairo_clip(cr);
     for (int k = 0; k < 18; ++k) {
         const double x = 250 + (k * 53) % 300, y = 190 + (k * 89) % 540;
         cairo_new_path(cr);
