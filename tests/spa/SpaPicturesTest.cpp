@@ -116,6 +116,18 @@ TEST_F(SpaTest, TheCreamLiesOnTheCharacterOnly) {
     }
 }
 
+// The jumping hand that comes up with the big cream tube points its finger at the tube.
+TEST_F(SpaTest, TheHintHandPointsAtTheCreamTube) {
+    Spaview* s = enterSpa();
+    turnTo(5);
+    tapNode(s->tools[16]);
+    ASSERT_EQ(s->hintHand->getScaleX(), 1.f);
+    const engine::Image hand = pictureOf(s->hintHand);
+    const Vec2 from = s->hintHand->getPosition(), towards = s->creamTube->getPosition() - from;
+    const Vec2 fingertip = from + towards * (45.f / towards.length());
+    EXPECT_GT(alphaNear(s->hintHand, hand, fingertip, 4.f), 200);
+}
+
 TEST_F(SpaTest, PanelPicturesOnAPageNeverMeetEachOtherOrAnArrow) {
     Spaview* s = enterSpa();
     std::vector<engine::Sprite*> pictures{s->plateSliceLeft, s->plateSliceRight};

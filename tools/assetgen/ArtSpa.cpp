@@ -319,9 +319,14 @@ void ring(Canvas& c, const Item&) {
     strokeWith(cr, white.alpha(0.8), 2);
 }
 
-void hand(Canvas& c, const Item&) {
+// The hint hand, its finger turned by `turn` degrees clockwise from straight up (towards what it
+// shows), drawn in a 90 x 110 box about the picture's centre.
+void hand(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
-    const double w = c.width(), h = c.height();
+    const double w = 90, h = 110;
+    cairo_translate(cr, c.width() / 2.0, c.height() / 2.0);
+    cairo_rotate(cr, item.row->number("turn", 0) * M_PI / 180);
+    cairo_translate(cr, -w / 2, -h / 2);
     pathRoundRect(cr, w * 0.38, 4, w * 0.2, h * 0.55, w * 0.1);
     fillOutline(cr, Rgb::hex("ffd7b8"), outline, 2.5);
     pathRoundRect(cr, w * 0.18, h * 0.42, w * 0.64, h * 0.54, w * 0.2);
