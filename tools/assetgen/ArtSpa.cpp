@@ -472,12 +472,19 @@ void towel(Canvas& c, const Item& item) {
         }
         return;
     }
-    pathRoundRect(cr, 4, h * 0.3, w - 8, h * 0.68, 16);
-    glossFill(cr, colour, 4, w - 4);
-    pathRoundRect(cr, 12, 4, w - 24, h * 0.4, 14);
-    glossFill(cr, colour.lighter(0.2), 12, w - 12);
-    for (int s = 0; s < 3; ++s) {
-        cairo_rectangle(cr, 24 + s * 14, h * 0.32, 6, h * 0.62);
+    // On the panel: a towel folded in two, rounded at its folds, a band across it and a fringe
+    // at its ends.
+    for (int layer = 0; layer < 2; ++layer) {
+        const double top = layer == 0 ? h * 0.5 : h * 0.06, tall = h * 0.44;
+        for (int k = 0; k < 4; ++k) {
+            const double y = top + tall * (0.2 + 0.2 * k);
+            cairo_move_to(cr, w - 16, y);
+            cairo_line_to(cr, w - 4, y + 2);
+            strokeWith(cr, colour.darker(0.3), 2.5);
+        }
+        pathRoundRect(cr, 4, top, w - 16, tall, tall / 2);
+        glossFill(cr, layer == 0 ? colour : colour.lighter(0.2), 4, w - 12);
+        cairo_rectangle(cr, w * 0.58, top + 2.5, w * 0.1, tall - 5);
         setColour(cr, white.alpha(0.7));
         cairo_fill(cr);
     }
