@@ -157,6 +157,37 @@ TEST_F(SpaTest, APageChangeUndoesAHalfRubAndTheNextPickStartsFresh) {
     EXPECT_EQ(s->toolPanel->getPositionX(), 0.f);
 }
 
+TEST_F(SpaTest, APageChangeUndoesAHalfRubbedCreamWhichStaysInHand) {
+    Spaview* s = enterSpa();
+    turnTo(5);
+    tapNode(s->tools[16]);
+    down(Vec2(400, 480));
+    ASSERT_TRUE(s->creamRubbing);
+    rubAllDots(16, 20);
+    up(Vec2(400, 480));
+    EXPECT_EQ(s->cntHiddenCreamDots, 20);
+    EXPECT_EQ(s->creamTexture->getTag(), 2);
+
+    tapNode(s->nextArrow);
+    EXPECT_EQ(s->currentPage, 6);
+    EXPECT_FALSE(s->creamRubbing);
+    EXPECT_EQ(s->cntHiddenCreamDots, 0);
+    EXPECT_EQ(wipedDots(s->creamDots, 55), 0);
+    EXPECT_EQ(s->creamTexture->getTag(), 1);
+    EXPECT_EQ(s->tools[16]->getScaleX(), 1.f);
+    EXPECT_EQ(s->SelectedTool, 16) << "the cream stays in hand";
+
+    // A tap on the face of any page lays it on again, from a fresh copy.
+    down(Vec2(400, 480));
+    EXPECT_TRUE(s->creamRubbing);
+    EXPECT_EQ(s->creamTexture->getTag(), 2);
+    rubAllDots(16, 54);
+    EXPECT_FALSE(s->stepDone[16]);
+    move(SpaFaceLayout::creamDots[55]);
+    EXPECT_TRUE(s->stepDone[16]);
+    up(Vec2(400, 480));
+}
+
 TEST_F(SpaTest, TheCreamTakesThreeTapsAndFiftyFiveDots) {
     Spaview* s = enterSpa();
     turnTo(5);

@@ -4,11 +4,13 @@
 // pictures never meet each other or an arrow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/base/Rect.h"
 #include "engine/render/Image.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/FileUtils.h"
 #include "spa/SpaFaceLayout.h"
@@ -20,13 +22,14 @@ using lumetta::test::SpaTest;
 
 namespace {
 
-// The picture a sprite shows, read from the packaged file.
-engine::Image pictureOf(const engine::Sprite* sprite) {
+// A packaged picture, and the one a sprite shows.
+engine::Image pictureFile(const std::string& file) {
     engine::Image image;
-    const std::string path = engine::FileUtils::getInstance().fullPathForFilename(sprite->getFileName());
-    EXPECT_TRUE(image.initWithImageFile(path)) << sprite->getFileName();
+    EXPECT_TRUE(image.initWithImageFile(engine::FileUtils::getInstance().fullPathForFilename(file))) << file;
     return image;
 }
+
+engine::Image pictureOf(const engine::Sprite* sprite) { return pictureFile(sprite->getFileName()); }
 
 // The alpha of the sprite's picture under a point of its parent's space (0 outside it).
 int alphaAt(const engine::Sprite* sprite, const engine::Image& image, Vec2 point) {
@@ -34,6 +37,15 @@ int alphaAt(const engine::Sprite* sprite, const engine::Image& image, Vec2 point
     const int x = static_cast<int>(local.x), y = image.getHeight() - 1 - static_cast<int>(local.y);
     if (x < 0 || y < 0 || x >= image.getWidth() || y >= image.getHeight()) return 0;
     return image.getPixel(x, y).a;
+}
+
+// The most opaque pixel of the picture within a radius of a point of the sprite's parent space.
+int alphaNear(const engine::Sprite* sprite, const engine::Image& image, Vec2 point, float radius) {
+    int most = 0;
+    for (float dy = -radius; dy <= radius; dy += 1.f)
+        for (float dx = -radius; dx <= radius; dx += 1.f)
+            if (dx * dx + dy * dy <= radius * radius) most = std::max(most, alphaAt(sprite, image, point + Vec2(dx, dy)));
+    return most;
 }
 
 }  // namespace
@@ -87,6 +99,35 @@ TEST_F(SpaTest, EveryDotAndPimpleLiesOnItsPaintingWhichLeavesTheEyesFree) {
     EXPECT_EQ(disc.getPixel(0, 0).a, 0);
 }
 
+// The cream lies on her face, neck and shoulders, never beside her on the room.
+TEST_F(SpaTest, TheCreamLiesOnTheCharacterOnly) {
+    for (int character = 1; character <= 3; ++character) {
+        Spaview* s = enterSpa(character);
+        const engine::Image cream = pictureOf(s->creamOverlay), face = pictureOf(s->character);
+        int stray = 0;
+        for (int y = 0; y < cream.getHeight(); y += 2)
+            for (int x = 0; x < cream.getWidth(); x += 2) {
+                if (cream.getPixel(x, y).a < 20) continue;
+                const Vec2 at = s->creamOverlay->getNodeToParentTransform().apply(
+                    Vec2(x + 0.5f, static_cast<float>(cream.getHeight() - y) - 0.5f));
+                stray += alphaAt(s->character, face, at) == 0;
+            }
+        EXPECT_EQ(stray, 0) << "character " << character << ": cream pixels beside her";
+    }
+}
+
+// The jumping hand that comes up with the big cream tube points its finger at the tube.
+TEST_F(SpaTest, TheHintHandPointsAtTheCreamTube) {
+    Spaview* s = enterSpa();
+    turnTo(5);
+    tapNode(s->tools[16]);
+    ASSERT_EQ(s->hintHand->getScaleX(), 1.f);
+    const engine::Image hand = pictureOf(s->hintHand);
+    const Vec2 from = s->hintHand->getPosition(), towards = s->creamTube->getPosition() - from;
+    const Vec2 fingertip = from + towards * (45.f / towards.length());
+    EXPECT_GT(alphaNear(s->hintHand, hand, fingertip, 4.f), 200);
+}
+
 TEST_F(SpaTest, PanelPicturesOnAPageNeverMeetEachOtherOrAnArrow) {
     Spaview* s = enterSpa();
     std::vector<engine::Sprite*> pictures{s->plateSliceLeft, s->plateSliceRight};
@@ -107,5 +148,51 @@ TEST_F(SpaTest, PanelPicturesOnAPageNeverMeetEachOtherOrAnArrow) {
         for (std::size_t j = i + 1; j < pictures.size(); ++j)
             EXPECT_FALSE(a.intersectsRect(pictures[j]->getBoundingBox()))
                 << pictures[i]->getFileName() << " meets " << pictures[j]->getFileName();
+    }
+}
+
+// What a tool does happens where its picture shows it: the pimple remover's loop and the
+// tweezer's tips lie on the probe, the steam leaves the steamer's nozzle, the towel covers the
+// area it rubs and wipes, the mask brushes' bristles stand where they stamp, and the spray leaves
+// the shower's head.
+TEST_F(SpaTest, EachToolActsWhereItsPictureShowsIt) {
+    struct Case {
+        int page, tool;
+        std::vector<const char*> pictures;  // every picture the tool shows in the hand
+    };
+    const Case cases[] = {{3, 10, {"Spa_view_pimple_remover_move.png"}},
+                          {3, 11, {"Spa_view_eye_brow_remover_animation_1.png", "Spa_view_eye_brow_remover_animation_2.png"}},
+                          {3, 9, {"Spa_view_steamer.png"}},
+                          {4, 21, {"Spa_view_move_towel.png"}},
+                          {2, 6, {"Spa_view_mask_2_brush.png"}},
+                          {4, 13, {"Spa_view_mask_3_brush.png"}},
+                          {1, 4, {"Spa_view_shower_move.png"}}};
+    const Vec2 finger(400, 300);  // below the brows and the pimples
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tool " << c.tool);
+        Spaview* s = enterSpa();
+        turnTo(c.page);
+        downOn(s->tools[c.tool]);
+        move(finger);
+        ASSERT_NE(s->dragSprite, nullptr);
+        EXPECT_EQ(s->dragSprite->getFileName(), c.pictures[0]);
+        for (const char* file : c.pictures) {
+            const engine::Image picture = pictureFile(file);
+            if (c.tool == 10 || c.tool == 11) {
+                EXPECT_GT(alphaNear(s->dragSprite, picture, s->toolProbe->getPosition(), 6.f), 200) << file;
+            } else if (c.tool == 9) {
+                EXPECT_GT(alphaNear(s->dragSprite, picture, s->steamParticle->getPosition(), 6.f), 200) << file;
+            } else if (c.tool == 4) {
+                EXPECT_GT(alphaNear(s->dragSprite, picture, s->showerSpray->getPosition(), 6.f), 200) << file;
+            } else if (c.tool == 6 || c.tool == 13) {
+                EXPECT_GT(alphaNear(s->dragSprite, picture, s->strokeEnd, 6.f), 200) << file;
+            } else {
+                // The wipe area reaches 150 right and 50 to 200 above the finger; the rub area is
+                // its lower left corner.
+                for (Vec2 d : {Vec2(25, 75), Vec2(75, 125), Vec2(12, 62), Vec2(138, 62), Vec2(12, 188), Vec2(138, 188)})
+                    EXPECT_GT(alphaAt(s->dragSprite, picture, finger + d), 200) << file << " at +" << d.x << ", +" << d.y;
+            }
+        }
+        up(finger);
     }
 }

@@ -191,18 +191,23 @@ void mask(Canvas& c, const Item& item) {
 void creamLayer(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     designView(c, item);
-    // One layer: the shapes overlap, so they are filled opaque and then laid down together.
+    // One layer: the shapes (all drawn the same way round, so they join) are filled opaque and
+    // then laid down together.
+    auto shapes = [cr] {
+        cairo_new_path(cr);
+        ellipse(cr, kFaceCentre, 170, 208);
+        cairo_rectangle(cr, 330, 250, 140, 130);
+        pathRoundRect(cr, 215, 158, 360, 114, 40);
+    };
     cairo_push_group(cr);
     setColour(cr, Rgb::hex("fffaf0"));
-    cairo_new_path(cr);
-    ellipse(cr, kFaceCentre, 170, 208);
-    cairo_fill(cr);
-    cairo_rectangle(cr, 330, 250, 140, 130);
-    cairo_fill(cr);
-    pathRoundRect(cr, 215, 158, 360, 114, 40);
+    shapes();
     cairo_fill(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, 0.55);
+    // The thicker streaks stay on the layer, never beside her.
+    shapes();
+    cairo_clip(cr);
     for (int k = 0; k < 18; ++k) {
         const double x = 250 + (k * 53) % 300, y = 190 + (k * 89) % 540;
         cairo_new_path(cr);
@@ -314,9 +319,14 @@ void ring(Canvas& c, const Item&) {
     strokeWith(cr, white.alpha(0.8), 2);
 }
 
-void hand(Canvas& c, const Item&) {
+// The hint hand, its finger turned by `turn` degrees clockwise from straight up (towards what it
+// shows), drawn in a 90 x 110 box about the picture's centre.
+void hand(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
-    const double w = c.width(), h = c.height();
+    const double w = 90, h = 110;
+    cairo_translate(cr, c.width() / 2.0, c.height() / 2.0);
+    cairo_rotate(cr, item.row->number("turn", 0) * M_PI / 180);
+    cairo_translate(cr, -w / 2, -h / 2);
     pathRoundRect(cr, w * 0.38, 4, w * 0.2, h * 0.55, w * 0.1);
     fillOutline(cr, Rgb::hex("ffd7b8"), outline, 2.5);
     pathRoundRect(cr, w * 0.18, h * 0.42, w * 0.64, h * 0.54, w * 0.2);
@@ -416,6 +426,21 @@ void brush(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
     const Rgb colour = colourParam(item, "colour", "f7a8c8");
+    if (!item.row->param("headx").empty()) {
+        // Held slanted, the bristles where the brush paints: (headx, heady) design units from the
+        // picture's centre (y up), the handle down to the bottom right corner.
+        const double hx = w / 2 + item.row->number("headx", 0), hy = h / 2 - item.row->number("heady", 0);
+        for (double line : {16.0, 11.0}) {
+            cairo_move_to(cr, hx, hy);
+            cairo_line_to(cr, w - 9, h - 9);
+            strokeWith(cr, line > 12 ? outline : wood, line);
+        }
+        pathRoundRect(cr, hx - 4, hy + 6, 16, 16, 3);
+        fillOutline(cr, Rgb::hex("dfe6ef"), outline, 2);
+        pathRoundRect(cr, hx - 12, hy - 13, 24, 26, 7);
+        fillOutline(cr, colour, outline, 2);
+        return;
+    }
     // Bristles at the top dipped in the mask, the handle below.
     pathRoundRect(cr, w * 0.15, 2, w * 0.7, h * 0.3, 8);
     fillOutline(cr, colour, outline, 2);
@@ -427,56 +452,124 @@ void brush(Canvas& c, const Item& item) {
 
 void towel(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
-    const double w = c.width(), h = c.height();
+    double w = c.width();
+    const double h = c.height();
     const Rgb colour = colourParam(item, "colour", "9fe3c8");
-    pathRoundRect(cr, 4, h * 0.3, w - 8, h * 0.68, 16);
-    glossFill(cr, colour, 4, w - 4);
-    pathRoundRect(cr, 12, 4, w - 24, h * 0.4, 14);
-    glossFill(cr, colour.lighter(0.2), 12, w - 12);
-    for (int s = 0; s < 3; ++s) {
-        cairo_rectangle(cr, 24 + s * 14, h * 0.32, 6, h * 0.62);
+    // In the hand the towel wipes up and to the right of the finger, which holds the picture's
+    // centre: the towel fills the picture's right half, where the wiping happens.
+    if (item.row->param("place") == "right") {
+        w /= 2;
+        cairo_translate(cr, w, 0);
+        // Spread open: one cloth over the area, 50 to 200 units above the finger (the picture's
+        // upper three quarters), with stripes across it.
+        const double cloth = h * 0.75;
+        pathRoundRect(cr, 3, 3, w - 6, cloth - 6, 10);
+        glossFill(cr, colour, 3, w - 3);
+        for (int s = 0; s < 3; ++s) {
+            cairo_rectangle(cr, 3, cloth * 0.7 + s * 12, w - 6, 5);
+            setColour(cr, white.alpha(0.7));
+            cairo_fill(cr);
+        }
+        return;
+    }
+    // On the panel: a towel folded in two, rounded at its folds, a band across it and a fringe
+    // at its ends.
+    for (int layer = 0; layer < 2; ++layer) {
+        const double top = layer == 0 ? h * 0.5 : h * 0.06, tall = h * 0.44;
+        for (int k = 0; k < 4; ++k) {
+            const double y = top + tall * (0.2 + 0.2 * k);
+            cairo_move_to(cr, w - 16, y);
+            cairo_line_to(cr, w - 4, y + 2);
+            strokeWith(cr, colour.darker(0.3), 2.5);
+        }
+        pathRoundRect(cr, 4, top, w - 16, tall, tall / 2);
+        glossFill(cr, layer == 0 ? colour : colour.lighter(0.2), 4, w - 12);
+        cairo_rectangle(cr, w * 0.58, top + 2.5, w * 0.1, tall - 5);
         setColour(cr, white.alpha(0.7));
         cairo_fill(cr);
     }
 }
 
-void shower(Canvas& c, const Item&) {
+// In the hand the water leaves the head at (headx, heady) design units from the picture's centre
+// (y up, before the hand's turn), where the spray stands; the holes face the falling water.
+void shower(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
+    const bool held = !item.row->param("headx").empty();
+    const double hx = held ? w / 2 + item.row->number("headx", 0) : w * 0.35;
+    const double hy = held ? h / 2 - item.row->number("heady", 0) : h * 0.32;
+    const double neckX = held ? hx + (w * 0.85 - hx) * 0.15 : w * 0.45, neckY = held ? hy + (h * 0.92 - hy) * 0.15 : h * 0.42;
+    const double rx = w * (held ? 0.27 : 0.3), ry = w * (held ? 0.154 : 0.17);
     cairo_move_to(cr, w * 0.85, h * 0.92);
-    cairo_line_to(cr, w * 0.45, h * 0.42);
+    cairo_line_to(cr, neckX, neckY);
     strokeWith(cr, outline, 18);
     cairo_move_to(cr, w * 0.85, h * 0.92);
-    cairo_line_to(cr, w * 0.45, h * 0.42);
+    cairo_line_to(cr, neckX, neckY);
     strokeWith(cr, Rgb::hex("dfe6ef"), 12);
     cairo_save(cr);
-    cairo_translate(cr, w * 0.35, h * 0.32);
+    cairo_translate(cr, hx, hy);
     cairo_rotate(cr, 0.65);
-    pathEllipse(cr, 0, 0, w * 0.3, w * 0.17);
+    pathEllipse(cr, 0, 0, rx, ry);
     glossFill(cr, Rgb::hex("dfe6ef"), -w * 0.3, w * 0.3);
     for (int i = -2; i <= 2; ++i) {
-        pathEllipse(cr, i * w * 0.08, w * 0.06, 2.5, 2);
+        pathEllipse(cr, i * w * 0.08, (held ? 0.1 : 0.06) * w, 2.5, 2);
         setColour(cr, skyDark);
         cairo_fill(cr);
     }
     cairo_restore(cr);
 }
 
+// The steam leaves the nozzle at the middle of the top edge, 60 units above the finger's point.
 void steamer(Canvas& c, const Item&) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    pathRoundRect(cr, w * 0.12, h * 0.35, w * 0.66, h * 0.62, 18);
-    glossFill(cr, mint, w * 0.12, w * 0.78);
-    cairo_move_to(cr, w * 0.55, h * 0.4);
-    cairo_line_to(cr, w * 0.9, h * 0.12);
-    strokeWith(cr, outline, 16);
-    cairo_move_to(cr, w * 0.55, h * 0.4);
-    cairo_line_to(cr, w * 0.9, h * 0.12);
-    strokeWith(cr, mintLight, 10);
-    for (int k = 0; k < 3; ++k) {
-        pathEllipse(cr, w * (0.25 + 0.15 * k), h * 0.22 - k * 6, 10, 8);
-        setColour(cr, white.alpha(0.8));
-        cairo_fill(cr);
+    pathRoundRect(cr, w * 0.12, h * 0.42, w * 0.76, h * 0.55, 18);
+    glossFill(cr, mint, w * 0.12, w * 0.88);
+    for (double line : {16.0, 10.0}) {
+        cairo_move_to(cr, w / 2, h * 0.46);
+        cairo_line_to(cr, w / 2, 12);
+        strokeWith(cr, line > 12 ? outline : mintLight, line);
+    }
+    pathEllipse(cr, w / 2, 9, 15, 7);
+    fillOutline(cr, mint, outline, 2.5);
+}
+
+// A tool held slanted, whose working tip stands at (tipx, tipy) design units from the picture's
+// centre (y up): the pimple remover's loop and the tweezer's tips sit on the probe that does the
+// work. The handle runs to the opposite bottom corner.
+void slantedStick(Canvas& c, const Item& item, bool tweezer) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    const double tx = w / 2 + item.row->number("tipx", 0), ty = h / 2 - item.row->number("tipy", 0);
+    const double ex = tx < w / 2 ? w - 14 : 14, ey = h - 10;
+    const double len = std::hypot(tx - ex, ty - ey), ux = (tx - ex) / len, uy = (ty - ey) / len;
+    if (tweezer) {
+        // Two arms from the joint, their tips apart by `open`.
+        const double spread = 8 * item.row->number("open", 1.0);
+        for (double side : {-1.0, 1.0}) {
+            const double px = tx - uy * side * spread, py = ty + ux * side * spread;
+            for (double line : {8.0, 4.0}) {
+                cairo_move_to(cr, ex, ey);
+                cairo_line_to(cr, px, py);
+                strokeWith(cr, line > 5 ? outline : Rgb::hex("dfe6ef"), line);
+            }
+        }
+        return;
+    }
+    // The loop at the tip, a steel neck, and the handle.
+    const double nx = tx - ux * 7, ny = ty - uy * 7, hx = ex + (tx - ex) * 0.62, hy = ey + (ty - ey) * 0.62;
+    for (double line : {7.0, 3.5}) {
+        cairo_move_to(cr, nx, ny);
+        cairo_line_to(cr, hx, hy);
+        strokeWith(cr, line > 5 ? outline : Rgb::hex("c8d0dc"), line);
+    }
+    cairo_new_path(cr);
+    pathEllipse(cr, tx, ty, 6, 6);
+    strokeWith(cr, Rgb::hex("8d98a8"), 3.5);
+    for (double line : {16.0, 11.0}) {
+        cairo_move_to(cr, hx, hy);
+        cairo_line_to(cr, ex, ey);
+        strokeWith(cr, line > 12 ? outline : purple, line);
     }
 }
 
@@ -485,6 +578,10 @@ void stick(Canvas& c, const Item& item) {
     const double w = c.width(), h = c.height();
     const bool tweezer = item.row->param("shape") == "tweezer";
     const double open = item.row->number("open", 1.0);
+    if (!item.row->param("tipx").empty()) {
+        slantedStick(c, item, tweezer);
+        return;
+    }
     if (tweezer) {
         for (double side : {-1.0, 1.0}) {
             cairo_move_to(cr, w / 2, h - 4);
