@@ -11,10 +11,13 @@
 #include "engine/scene/Scene.h"
 #include "frame/Globals.h"
 #include "hairsalon/HairSalon.h"
+#include "spa/Spaview.h"
+#include "styling/CameraView.h"
+#include "styling/Dressup.h"
+#include "styling/MakeUp.h"
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
-#include "support/GLPixelTest.h"
-#include "support/GameHarness.h"
+#include "support/GamePixelTest.h"
 
 namespace lumetta::test {
 namespace {
@@ -46,21 +49,15 @@ struct Screen {
     std::function<void(GameHarness&)> reach;
 };
 
-class ScreenDrawSavingsPixelsTest : public GLPixelTest, public ::testing::WithParamInterface<Screen> {
+// An activity for character 1, past its intro.
+void enter(GameHarness& g, engine::Scene* (*createScene)()) {
+    WhichCharacter = 1;
+    g.director().replaceScene(createScene());
+    g.seconds(3.0);
+}
+
+class ScreenDrawSavingsPixelsTest : public GamePixelTest, public ::testing::WithParamInterface<Screen> {
 protected:
-    void SetUp() override {
-        GLPixelTest::SetUp();
-        if (IsSkipped()) return;
-        game = std::make_unique<GameHarness>();
-        renderer = std::make_unique<engine::Renderer>();
-        game->director().setRenderer(renderer.get());
-    }
-    void TearDown() override {
-        if (game) game->director().setRenderer(nullptr);
-        game.reset();
-        renderer.reset();
-        GLPixelTest::TearDown();
-    }
 
     // The running scene drawn as it stands (no time passes), read back.
     engine::Image draw(const engine::DrawSavings& savings) {
@@ -70,9 +67,6 @@ protected:
         renderer->endFrame();
         return renderer->readPixels();
     }
-
-    std::unique_ptr<GameHarness> game;
-    std::unique_ptr<engine::Renderer> renderer;
 };
 
 TEST_P(ScreenDrawSavingsPixelsTest, EachSavingAloneAndAllTogetherDrawTheFrameDrawnWithout) {
@@ -106,12 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  g.director().replaceScene(LevelScreen::createScene());
                                  g.seconds(2.0);
                              }},
-                      Screen{"HairSalon",
-                             [](GameHarness& g) {
-                                 WhichCharacter = 1;
-                                 g.director().replaceScene(HairSalon::createScene());
-                                 g.seconds(3.0);
-                             }}),
+                      Screen{"HairSalon", [](GameHarness& g) { enter(g, &HairSalon::createScene); }},
+                      Screen{"Spa", [](GameHarness& g) { enter(g, &Spaview::createScene); }},
+                      Screen{"MakeUp", [](GameHarness& g) { enter(g, &MakeUp::createScene); }},
+                      Screen{"Dressup", [](GameHarness& g) { enter(g, &Dressup::createScene); }},
+                      Screen{"PhotoBooth", [](GameHarness& g) { enter(g, &CameraView::createScene); }}),
     [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,32 +19,22 @@
 #include "engine/scene/Scene.h"
 #include "frame/Globals.h"
 #include "styling/CameraView.h"
-#include "support/GLPixelTest.h"
-#include "support/GameHarness.h"
+#include "support/GamePixelTest.h"
 
 namespace lumetta::test {
 namespace {
 
-class CameraViewPixelsTest : public GLPixelTest {
+class CameraViewPixelsTest : public GamePixelTest {
 protected:
     void SetUp() override {
-        GLPixelTest::SetUp();
+        GamePixelTest::SetUp();
         if (IsSkipped()) return;
-        game = std::make_unique<GameHarness>();
-        renderer = std::make_unique<engine::Renderer>();
-        game->director().setRenderer(renderer.get());
         game->launch();
         game->director().replaceScene(CameraView::createScene());
         game->frames(1);
         booth = game->findFirst<CameraView>();
         ASSERT_NE(booth, nullptr);
         game->seconds(1.05);  // input comes on
-    }
-    void TearDown() override {
-        if (game) game->director().setRenderer(nullptr);
-        game.reset();
-        renderer.reset();
-        GLPixelTest::TearDown();
     }
 
     engine::Vec2 onScreen(engine::Node* node) const {
@@ -97,8 +87,6 @@ protected:
         return worst;
     }
 
-    std::unique_ptr<GameHarness> game;
-    std::unique_ptr<engine::Renderer> renderer;
     CameraView* booth = nullptr;
 };
 
