@@ -100,6 +100,55 @@ void outlineRun(int y0, int y1, const std::vector<float>& lo, const std::vector<
     }
 }
 
+// What one more band costs, in pixels filled: on a software rasterizer, setting up a band's two
+// triangles on the thread that submits them costs about what filling this many pixels does on
+// the threads that fill them. Neighbouring bands whose join fills fewer extra pixels are joined.
+constexpr float kBandWorth = 256.f;
+
+float bandArea(const Texture2D::Band& b) {
+    return (b.bottom - b.top) * ((b.topRight - b.topLeft) + (b.bottomRight - b.bottomLeft)) * 0.5f;
+}
+
+// Joins neighbouring bands of one run (bands[from..]) into one straight-sided band wherever its
+// sides still stay outside every row's bounds (`lo`, `hi` as for outlineRun) and it fills fewer
+// extra pixels than kBandWorth: the cheapest join first, until none is worth it. The joined band
+// keeps the outer edges of the two, so it meets its neighbours as they did.
+void joinCheapBands(std::vector<Texture2D::Band>& bands, const std::vector<float>& lo, const std::vector<float>& hi,
+                    std::size_t from) {
+    auto join = [&](const Texture2D::Band& a, const Texture2D::Band& b, Texture2D::Band& out) {
+        if (a.bottom != b.top) return false;
+        out = {a.top, b.bottom, a.topLeft, a.topRight, b.bottomLeft, b.bottomRight};
+        const float span = out.bottom - out.top;
+        for (int y = static_cast<int>(out.top); y < static_cast<int>(out.bottom); ++y) {
+            for (int edge : {y, y + 1}) {
+                const float t = (static_cast<float>(edge) - out.top) / span;
+                const float left = out.topLeft + (out.bottomLeft - out.topLeft) * t;
+                const float right = out.topRight + (out.bottomRight - out.topRight) * t;
+                if (left > lo[y] || right < hi[y]) return false;
+            }
+        }
+        return true;
+    };
+    while (bands.size() > from + 1) {
+        float cheapest = kBandWorth;
+        std::size_t at = 0;
+        Texture2D::Band best{};
+        for (std::size_t i = from; i + 1 < bands.size(); ++i) {
+            Texture2D::Band joined{};
+            if (!join(bands[i], bands[i + 1], joined)) continue;
+            const float extra = bandArea(joined) - bandArea(bands[i]) - bandArea(bands[i + 1]);
+            if (extra < cheapest) {
+                cheapest = extra;
+                at = i;
+                best = joined;
+            }
+        }
+        if (cheapest >= kBandWorth) return;
+        bands[at] = best;
+        bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+    }
+}
+
 // The largest rectangle of fully opaque pixels: row by row, each column's run of opaque pixels
 // ending there is a bar, and the largest rectangle under the bars is found with a stack.
 Rect largestOpaqueRect(const std::vector<uint8_t>& pixels, int width, int height) {
@@ -187,7 +236,9 @@ void Texture2D::notePixels() {
         }
         int end = y;
         while (end < height_ && shows[end]) ++end;
+        const std::size_t from = outline_.size();
         outlineRun(y, end, lo, hi, static_cast<float>(width_), outline_);
+        joinCheapBands(outline_, lo, hi, from);
         y = end;
     }
 }

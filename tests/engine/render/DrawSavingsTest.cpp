@@ -226,3 +226,26 @@ TEST(DrawSavingsTest, AnOpaqueCoverCutsTheUprightPictureBeneathIntoThePiecesArou
     }
     AutoreleasePool::current().drain();
 }
+
+// A long strand bowed by a pixel (the shape of the salon's straight hair) is outlined by two
+// bands, not a stack of three: a band's triangles cost what hundreds of pixels do, so bands whose
+// join fills only a few more pixels are joined. Every pixel that shows is still held.
+TEST(TextureOutlineTest, JoinsBandsWhenTheJoinFillsFewMorePixels) {
+    constexpr int kWidth = 40, kHeight = 360, kThickness = 20;
+    std::vector<std::pair<int, int>> strand;
+    for (int y = 0; y < kHeight; ++y) {
+        const int left = static_cast<int>(10 + std::sin(3.14159f * y / kHeight));
+        for (int x = left; x < left + kThickness; ++x) strand.push_back({x, y});
+    }
+    RefPtr<Texture2D> texture = adoptRef(Texture2D::newWithImage(pictureWith(kWidth, kHeight, strand, Color4B(90, 60, 20, 255))));
+    const auto& bands = texture->getVisibleOutline();
+    for (auto [x, y] : strand) {
+        bool held = false;
+        for (const auto& b : bands) held = held || inBand(b, static_cast<float>(x), static_cast<float>(y));
+        ASSERT_TRUE(held) << "the pixel at " << x << ", " << y;
+    }
+    EXPECT_EQ(bands.size(), 2u);
+    float area = 0;
+    for (const auto& b : bands) area += (b.bottom - b.top) * (b.topRight - b.topLeft + b.bottomRight - b.bottomLeft) / 2;
+    EXPECT_LT(area, 1.1f * (kThickness + 4) * kHeight) << "the outline should still follow the strand";
+}
