@@ -52,11 +52,10 @@ void appendBand(std::vector<Texture2D::Band>& bands, const Texture2D::Band& band
     bands.push_back(band);
 }
 
-// The outline of one run of rows that show: bands whose sides are straight lines that stay
-// outside each row's bounds (`lo`: the side may be at most this, `hi`: at least this), chosen
-// from the top, each new corner as far in as the rows it passes allow.
-void outlineRun(int y0, int y1, const std::vector<float>& lo, const std::vector<float>& hi, float width,
-                std::vector<Texture2D::Band>& out) {
+// One outline of a run of rows that show (`lo`, `hi` as for plannedRun): each band, from the
+// top, the longest that wastes little beside its rows.
+void greedyRun(int y0, int y1, const std::vector<float>& lo, const std::vector<float>& hi, float width,
+               std::vector<Texture2D::Band>& out) {
     // A corner's bound where two rows meet; rows outside the run are free.
     auto rowLo = [&](int y) { return y >= y0 && y < y1 ? lo[y] : width; };
     auto rowHi = [&](int y) { return y >= y0 && y < y1 ? hi[y] : 0.f; };
@@ -104,13 +103,80 @@ void outlineRun(int y0, int y1, const std::vector<float>& lo, const std::vector<
 // triangles on the thread that submits them costs about what filling this many pixels does on
 // the threads that fill them. Neighbouring bands whose join fills fewer extra pixels are joined.
 constexpr float kBandWorth = 256.f;
+// What one more band costs when a run's bands are planned, in pixels filled: more than the
+// joins are allowed, as measured on the salon's frame against fewer pixels filled.
+constexpr double kPlannedBandWorth = 1024.0;
 
 float bandArea(const Texture2D::Band& b) {
     return (b.bottom - b.top) * ((b.topRight - b.topLeft) + (b.bottomRight - b.bottomLeft)) * 0.5f;
 }
 
+// One outline of a run of rows that show: bands whose sides are straight lines that stay
+// outside each row's bounds (`lo`: the side may be at most this, `hi`: at least this). A band
+// starting at a corner ends with each new corner as far in as the rows it passes allow; which
+// rows the bands end at is chosen for the run as a whole, so that the pixels filled plus
+// kPlannedBandWorth for each band are fewest. Each row keeps only its cheapest way there, so a band
+// costs O(1) to try and a run O(rows x kMaxBandRows).
+void plannedRun(int y0, int y1, const std::vector<float>& lo, const std::vector<float>& hi, float width,
+                std::vector<Texture2D::Band>& out) {
+    // A corner's bound where two rows meet; rows outside the run are free.
+    auto rowLo = [&](int y) { return y >= y0 && y < y1 ? lo[y] : width; };
+    auto rowHi = [&](int y) { return y >= y0 && y < y1 ? hi[y] : 0.f; };
+    const int rows = y1 - y0;
+    // spread[i]: the rows y0..y0+i-1's own widths together, for the waste beside a band.
+    std::vector<double> spread(static_cast<std::size_t>(rows) + 1, 0.0);
+    for (int i = 0; i < rows; ++i) spread[i + 1] = spread[i] + (hi[y0 + i] - lo[y0 + i]);
+    // The cheapest way to the row boundary y0 + i: its cost, the band's top row, and its corners.
+    struct Way {
+        double cost;
+        int from;
+        float left, right;
+    };
+    std::vector<Way> ways(static_cast<std::size_t>(rows) + 1, {-1.0, -1, 0.f, 0.f});
+    ways[0] = {0.0, -1, rowLo(y0), rowHi(y0)};
+    for (int i = 0; i < rows; ++i) {
+        const Way start = ways[i];
+        const int top = y0 + i;
+        const float left = start.left, right = start.right;
+        // The steepest the sides may lean in per row so far, set by every row edge they pass.
+        float leanLeft = width, leanRight = -width;
+        for (int n = 1; n <= std::min(kMaxBandRows, y1 - top); ++n) {
+            const int bottom = top + n;
+            const auto span = static_cast<float>(n);
+            const float rowL = lo[bottom - 1], rowR = hi[bottom - 1];
+            for (int edge : {bottom - 1, bottom}) {
+                if (edge == top) continue;
+                const auto rise = static_cast<float>(edge - top);
+                leanLeft = std::min(leanLeft, (rowL - left) / rise);
+                leanRight = std::max(leanRight, (rowR - right) / rise);
+            }
+            float nextLeft = std::min(std::min(rowLo(bottom - 1), rowLo(bottom)), left + leanLeft * span);
+            float nextRight = std::max(std::max(rowHi(bottom - 1), rowHi(bottom)), right + leanRight * span);
+            if (n > 1 && (nextLeft < 0.f || nextRight > width)) break;
+            // Pixels a band's sides leave beside its rows: a straight side's mean is its middle.
+            const double waste = static_cast<double>(span) * ((right - left) + (nextRight - nextLeft)) * 0.5 -
+                                 (spread[i + n] - spread[i]);
+            if (n > 1 && waste > kWastePerRow * span) continue;
+            nextLeft = std::max(0.f, nextLeft);
+            nextRight = std::min(width, nextRight);
+            const double cost =
+                start.cost + kPlannedBandWorth + span * ((right - left) + (nextRight - nextLeft)) * 0.5;
+            Way& end = ways[i + n];
+            if (end.from < 0 || cost < end.cost) end = {cost, i, nextLeft, nextRight};
+        }
+    }
+    std::vector<int> ends;
+    for (int i = rows; i > 0; i = ways[i].from) ends.push_back(i);
+    for (auto it = ends.rbegin(); it != ends.rend(); ++it) {
+        const Way& band = ways[*it];
+        const Way& above = ways[band.from];
+        appendBand(out, {static_cast<float>(y0 + band.from), static_cast<float>(y0 + *it), above.left, above.right,
+                         band.left, band.right});
+    }
+}
+
 // Joins neighbouring bands of one run (bands[from..]) into one straight-sided band wherever its
-// sides still stay outside every row's bounds (`lo`, `hi` as for outlineRun) and it fills fewer
+// sides still stay outside every row's bounds (`lo`, `hi` as for plannedRun) and it fills fewer
 // extra pixels than kBandWorth: the cheapest join first, until none is worth it. The joined band
 // keeps the outer edges of the two, so it meets its neighbours as they did.
 void joinCheapBands(std::vector<Texture2D::Band>& bands, const std::vector<float>& lo, const std::vector<float>& hi,
@@ -147,6 +213,25 @@ void joinCheapBands(std::vector<Texture2D::Band>& bands, const std::vector<float
         bands[at] = best;
         bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(at) + 1);
     }
+}
+
+// The outline of one run of rows that show: of the planned bands and the greedy ones, each with
+// its cheap joins made, whichever costs less in pixels filled plus kPlannedBandWorth a band. Planning
+// fills fewest pixels per band, but its tight corners sometimes leave fewer joins to make.
+void outlineRun(int y0, int y1, const std::vector<float>& lo, const std::vector<float>& hi, float width,
+                std::vector<Texture2D::Band>& out) {
+    auto cost = [](const std::vector<Texture2D::Band>& bands) {
+        double sum = 0.0;
+        for (const Texture2D::Band& b : bands) sum += kPlannedBandWorth + bandArea(b);
+        return sum;
+    };
+    std::vector<Texture2D::Band> planned, greedy;
+    plannedRun(y0, y1, lo, hi, width, planned);
+    joinCheapBands(planned, lo, hi, 0);
+    greedyRun(y0, y1, lo, hi, width, greedy);
+    joinCheapBands(greedy, lo, hi, 0);
+    const std::vector<Texture2D::Band>& best = cost(planned) < cost(greedy) ? planned : greedy;
+    out.insert(out.end(), best.begin(), best.end());
 }
 
 // The largest rectangle of fully opaque pixels: row by row, each column's run of opaque pixels
@@ -236,9 +321,7 @@ void Texture2D::notePixels() {
         }
         int end = y;
         while (end < height_ && shows[end]) ++end;
-        const std::size_t from = outline_.size();
         outlineRun(y, end, lo, hi, static_cast<float>(width_), outline_);
-        joinCheapBands(outline_, lo, hi, from);
         y = end;
     }
 }

@@ -249,3 +249,28 @@ TEST(TextureOutlineTest, JoinsBandsWhenTheJoinFillsFewMorePixels) {
     for (const auto& b : bands) area += (b.bottom - b.top) * (b.topRight - b.topLeft + b.bottomRight - b.bottomLeft) / 2;
     EXPECT_LT(area, 1.1f * (kThickness + 4) * kHeight) << "the outline should still follow the strand";
 }
+
+// A curl (a strand swinging side to side, the shape of the salon's curly hair) is cut where the
+// whole outline costs least, not band by band from the top: fewer bands than taking each band as
+// long as it may go, every pixel that shows still held.
+TEST(TextureOutlineTest, CutsACurlWhereTheWholeOutlineCostsLeast) {
+    constexpr int kWidth = 120, kHeight = 360, kThickness = 14;
+    std::vector<std::pair<int, int>> curl;
+    for (int y = 0; y < kHeight; ++y) {
+        const int left = static_cast<int>(50 + 40 * std::sin(3.14159f * y / 60.f));
+        for (int x = left; x < left + kThickness; ++x) curl.push_back({x, y});
+    }
+    RefPtr<Texture2D> texture = adoptRef(Texture2D::newWithImage(pictureWith(kWidth, kHeight, curl, Color4B(90, 60, 20, 255))));
+    const auto& bands = texture->getVisibleOutline();
+    for (auto [x, y] : curl)
+        for (float dy : {-1.f, 0.f, 1.f, 2.f})
+            for (float dx : {-1.f, 0.f, 1.f, 2.f}) {
+                const float px = std::min<float>(std::max(0.f, x + dx), kWidth);
+                const float py = std::min<float>(std::max(0.f, y + dy), kHeight);
+                bool held = false;
+                for (const auto& b : bands) held = held || inBand(b, px, py);
+                ASSERT_TRUE(held) << "(" << px << ", " << py << ") of the pixel at " << x << ", " << y;
+            }
+    for (std::size_t i = 1; i < bands.size(); ++i) EXPECT_EQ(bands[i - 1].bottom, bands[i].top) << "bands meet";
+    EXPECT_LE(bands.size(), 15u) << "taking each band as long as it may go cuts this curl into 19";
+}
