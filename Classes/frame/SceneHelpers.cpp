@@ -59,7 +59,11 @@ SpriteWithHue* createSpriteWithHue(engine::Node* parent, const std::string& file
     return place(parent, sprite, position, z);
 }
 
-void TapSound() { engine::AudioEngine::getInstance().playEffect("Other button.mp3", false, 1.0f, 0.0f, 1.0f); }
+unsigned PlayEffectOnce(const char* file) {
+    return engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+
+void TapSound() { PlayEffectOnce("Other button.mp3"); }
 
 void TapEffect(engine::Node* node) {
     if (!node) return;

@@ -29,6 +29,9 @@ class SpriteWithHue;
 engine::Sprite* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 position, int z);
 SpriteWithHue* createSpriteWithHue(engine::Node* parent, const std::string& file, engine::Vec2 position, int z);
 
+// Plays the effect once, at pitch 1.0, pan 0 and gain 1.0, as every sound of the game is played;
+// returns its id (for a looping or long clip that is stopped later).
+unsigned PlayEffectOnce(const char* file);
 // Plays "Other button.mp3" once.
 void TapSound();
 // The press bounce: to 1.1 x the average scale and back in 0.2 s each, eased back-out; the inner

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -297,15 +296,11 @@ bool Spaview::init() {
 // ------------------------------------------------------------------------------------------------
 // Entry, exits, sounds
 
-unsigned Spaview::PlayEffect(const char* file) {
-    return engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
-
 Vec2 Spaview::Scaled(float x, float y) { return Vec2(x * POSX(), y * POSY()); }
 
-void Spaview::Start_Vocal(float) { PlayEffect("IT'S TIME FOR THE SPA .mp3"); }
+void Spaview::Start_Vocal(float) { PlayEffectOnce("IT'S TIME FOR THE SPA .mp3"); }
 
-void Spaview::Tap_Sound() { PlayEffect("Other button.mp3"); }
+void Spaview::Tap_Sound() { TapSound(); }
 
 void Spaview::EnabledKeyBack(float) { ListenForKeys(this); }
 
@@ -347,7 +342,7 @@ bool Spaview::VoiceGateFree() const { return background->getNumberOfRunningActio
 
 bool Spaview::PlayVoice(const char* file) {
     if (!VoiceGateFree()) return false;
-    PlayEffect(file);
+    PlayEffectOnce(file);
     background->runAction(engine::DelayTime::create(5.0f));
     return true;
 }
@@ -359,7 +354,7 @@ void Spaview::HoldVoiceGate(float seconds) {
 
 void Spaview::ViewComplete() {
     PlayVoice("MY FACE LOOKS SO BEAUTIFUL THANK YOU SO MUCH .mp3");
-    PlayEffect("PARTICLE.mp3");
+    PlayEffectOnce("PARTICLE.mp3");
     const engine::Size win = engine::Director::getInstance().getWinSize();
     engine::ParticleSystem* burst = engine::ParticleSystem::create("PhaseCompleteParticle.plist");
     burst->setScale(POSX(), POSY());
@@ -383,7 +378,7 @@ void Spaview::RemoveDragSprite() {
 }
 
 void Spaview::StepBurst(engine::Node* at) {
-    PlayEffect("particle 1.mp3");
+    PlayEffectOnce("particle 1.mp3");
     engine::ParticleSystem* burst = engine::ParticleSystem::create("eventPartical1.plist");
     burst->setScale(POSX(), POSY());
     burst->setPosition(at->getPosition());

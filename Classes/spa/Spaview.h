@@ -174,8 +174,6 @@ protected:
 
 private:
     // --- shared steps ---
-    // A sound effect once, at pitch 1.0, pan 0 and gain 1.0; its effect id.
-    static unsigned PlayEffect(const char* file);
     // A design point in this layer's units.
     static engine::Vec2 Scaled(float x, float y);
     // Removes the dragged tool's picture from the scene and forgets it; nothing without one.

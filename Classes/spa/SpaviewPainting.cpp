@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "frame/Globals.h"
+#include "frame/SceneHelpers.h"
 #include "spa/Spaview.h"
 
 using engine::Sprite;
@@ -228,7 +229,7 @@ void Spaview::clear4() { ClearTexture(creamTexture); }
 void Spaview::StartToolSound(const char* file, float seconds) {
     if (toolSoundPlaying != 0) return;
     toolSoundPlaying = 1;
-    toolSoundId = PlayEffect(file);
+    toolSoundId = PlayEffectOnce(file);
     scheduleOnce(&Spaview::soundReset, seconds);
 }
 

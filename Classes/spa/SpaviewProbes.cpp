@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "frame/Globals.h"
 #include "frame/ImageChange.h"
+#include "frame/SceneHelpers.h"
 #include "spa/Spaview.h"
 
 using engine::Rect;
@@ -111,7 +112,7 @@ void Spaview::MovePimpleRemover() {
     for (int k = 1; k <= kPimples; ++k) {
         if (toolProbe->getBoundingBox().intersectsRect(pimples[k]->getBoundingBox())) {
             pimpleHints[k]->setVisible(false);
-            PlayEffect("pimple remove.mp3");
+            PlayEffectOnce("pimple remove.mp3");
             pimples[k]->setScale(0);
             pimpleMarks[k]->setScale(0);
             engine::ParticleSystem* burst = engine::ParticleSystem::create("New_pimple.plist");
@@ -127,7 +128,7 @@ void Spaview::MovePimpleRemover() {
     toolProbe->setPosition(kFarAway);
     if (stepDone[10]) return;
     stepDone[10] = true;
-    PlayEffect("ALL THE PIMPLES ARE GONE NOW .mp3");
+    PlayEffectOnce("ALL THE PIMPLES ARE GONE NOW .mp3");
     StepBurst(faceMask2);
     ToolDrop();
 }
@@ -143,7 +144,7 @@ void Spaview::MoveTweezer() {
         if (hair->getTag() == 10 || !hair->getBoundingBox().intersectsRect(probe)) continue;
         EyeClose();
         if (!VoiceGateFree()) continue;
-        PlayEffect("tweezer.mp3");
+        PlayEffectOnce("tweezer.mp3");
         if (dragSprite) {
             dragSprite->stopAllActions();
             dragSprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
@@ -202,7 +203,7 @@ void Spaview::MoveSlice(int id, Sprite* slice) {
     slice->setTag(10);
     eye->setOpacity(254);
     slice->setPosition(eye->getPosition());
-    if (id == 115) PlayEffect("Cucumber put.mp3");
+    if (id == 115) PlayEffectOnce("Cucumber put.mp3");
     if (leftSlicePlaced && rightSlicePlaced) {
         eyeHintLeft->setVisible(true);
         eyeHintRight->setVisible(true);

@@ -93,7 +93,7 @@ void Dressup::onKeyReleased(int keyCode, engine::Event*) {
     LeaveByBackKey(this, &LevelScreen::createScene);
 }
 
-void Dressup::Tap_Sound() { PlayEffectOnce("Other button.mp3"); }
+void Dressup::Tap_Sound() { TapSound(); }
 
 void Dressup::DressTap_Sound() { PlayEffectOnce("dress up tap.mp3"); }
 

@@ -246,7 +246,7 @@ void MakeUp::onKeyReleased(int keyCode, engine::Event*) {
     LeaveByBackKey(this, &LevelScreen::createScene);
 }
 
-void MakeUp::Tap_Sound() { PlayEffectOnce("Other button.mp3"); }
+void MakeUp::Tap_Sound() { TapSound(); }
 
 void MakeUp::Touch_Enable() { engine::Director::getInstance().getEventDispatcher().setEnabled(true); }
 

@@ -11,8 +11,6 @@
 #include "frame/SceneHelpers.h"
 #include "frame/TransitionRoundFade.h"
 
-void PlayEffectOnce(const char* file) { engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
-
 void ComplimentBehindGate(engine::Node* gate, const char* const (&clips)[7]) {
     if (!gate || gate->getNumberOfRunningActions() > 0) return;
     gate->runAction(engine::DelayTime::create(2.0f));

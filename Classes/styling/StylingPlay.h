@@ -15,9 +15,6 @@ class ParticleSetup;
 // buttons that leave the scene. Nothing here owns a node; every node passed in belongs to the
 // calling scene's tree.
 
-// Plays the effect once, at pitch 1.0, pan 0 and gain 1.0.
-void PlayEffectOnce(const char* file);
-
 // The compliment voice with its gate: only while `gate` runs no action does one of the seven
 // clips play, chosen by the random source modulo 7, and `gate` then runs a 2.0 s delay, which
 // keeps the next compliment quiet until it ends.

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TestPictures.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -688,21 +690,17 @@ TEST(MakeUpPicturesTest, PicturesThatReplaceOneAnotherOnAFaceLayerShareItsCanvas
 
 TEST(MakeUpPicturesTest, LashStylesAreLightSoThatTheirTintShows) {
     for (const auto& name : joined(members("Makeup_character_Eyelash_%d.png", 1, 10), {"Makeup_character_up_eye_lash.png"})) {
-        SDL_Surface* s = IMG_Load((kResources / name).c_str());
-        ASSERT_NE(s, nullptr) << name;
-        SDL_Surface* r = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(s);
-        ASSERT_NE(r, nullptr);
+        const engine::Image picture = lumetta::test::packagedPicture(name);
+        ASSERT_GT(picture.getWidth(), 0) << name;
         double sum = 0;
         long drawn = 0;
-        for (int y = 0; y < r->h; ++y)
-            for (int x = 0; x < r->w; ++x) {
-                const uint8_t* p = static_cast<const uint8_t*>(r->pixels) + y * r->pitch + x * 4;
-                if (p[3] < 200) continue;
-                sum += (p[0] + p[1] + p[2]) / 3.0;
+        for (int y = 0; y < picture.getHeight(); ++y)
+            for (int x = 0; x < picture.getWidth(); ++x) {
+                const engine::Color4B p = picture.getPixel(x, y);
+                if (p.a < 200) continue;
+                sum += (p.r + p.g + p.b) / 3.0;
                 ++drawn;
             }
-        SDL_FreeSurface(r);
         EXPECT_GT(drawn, 200) << name << " draws almost nothing";
         EXPECT_GT(sum / std::max(drawn, 1L), 200.0) << name << " is too dark to take a tint";
     }

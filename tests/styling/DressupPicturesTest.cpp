@@ -1,23 +1,19 @@
 // The packaged pictures of dress-up: every layer of the styled figure lands on the body where the
 // builder places it, because each family is drawn on one canvas in the body's own space; the
 // panels' icons, thumbnails and arrows never meet on a page.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "styling/Dressup.h"
 #include "styling/StyledFigure.h"
+#include "support/TestPictures.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-const fs::path kResources = LUMETTA_DEFAULT_RESOURCES;
 
 struct Pixel {
     uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -50,20 +46,15 @@ Placed load(const std::string& name, float cx = 0, float cy = 0) {
     Placed out;
     out.cx = cx;
     out.cy = cy;
-    SDL_Surface* s = IMG_Load((kResources / name).c_str());
-    if (!s) return out;
-    SDL_Surface* r = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!r) return out;
-    out.w = r->w;
-    out.h = r->h;
-    out.px.resize(static_cast<size_t>(r->w) * r->h);
-    for (int y = 0; y < r->h; ++y)
-        for (int x = 0; x < r->w; ++x) {
-            const uint8_t* p = static_cast<const uint8_t*>(r->pixels) + y * r->pitch + x * 4;
-            out.px[static_cast<size_t>(y) * r->w + x] = {p[0], p[1], p[2], p[3]};
+    const engine::Image picture = lumetta::test::packagedPicture(name);
+    out.w = picture.getWidth();
+    out.h = picture.getHeight();
+    out.px.resize(static_cast<size_t>(out.w) * out.h);
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x) {
+            const engine::Color4B p = picture.getPixel(x, y);
+            out.px[static_cast<size_t>(y) * out.w + x] = {p.r, p.g, p.b, p.a};
         }
-    SDL_FreeSurface(r);
     return out;
 }
 

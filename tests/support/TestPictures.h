@@ -19,4 +19,12 @@ inline std::string writePicture(const std::string& name, int width, int height, 
     return path;
 }
 
+// A packaged picture as the engine decodes it (straight RGBA, top row first), read from the
+// resource root; an empty image (width 0) when it cannot be read.
+inline engine::Image packagedPicture(const std::string& name) {
+    engine::Image image;
+    image.initWithImageFile(std::string(LUMETTA_DEFAULT_RESOURCES) + "/" + name);
+    return image;
+}
+
 }  // namespace lumetta::test
