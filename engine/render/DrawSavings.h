@@ -23,8 +23,13 @@ struct DrawSavings {
     // Pictures shown texel for pixel (upright, unscaled, at whole pixels) are sampled without
     // filtering: the same texels, for less work per pixel.
     bool sampleExactPicturesUnfiltered = true;
+    // On a driver that draws on the CPU, the first half screen of a frame is handed to the driver
+    // (glFlush) as soon as it is sent, so its threads fill those pixels while the rest of the
+    // frame is still being sent, instead of all waiting for the frame's end. Once a frame: each
+    // hand-off also makes the driver's threads wait for one another.
+    bool handOffFirstPartEarly = true;
 
-    static DrawSavings none() { return DrawSavings{false, false, false, false, false, false, false}; }
+    static DrawSavings none() { return DrawSavings{false, false, false, false, false, false, false, false}; }
 };
 
 }  // namespace engine

@@ -166,6 +166,9 @@ std::unique_ptr<GLContext> GLContext::create(GLContextMode mode, int width, int 
         if (!context->open(width, height, title)) return nullptr;
         keepDriverModulesLoaded();
         ++g_generation;
+        const std::string renderer = glString(GL_RENDERER);
+        for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader"})
+            context->drawsOnCpu_ = context->drawsOnCpu_ || renderer.find(cpu) != std::string::npos;
         ENGINE_LOGI("GLContext", "GL %s on %s through %s, %d x %d", glString(GL_VERSION),
                     glString(GL_RENDERER), context->backend_.c_str(), context->getDrawableWidth(),
                     context->getDrawableHeight());

@@ -62,6 +62,11 @@ public:
     int getDrawableWidth() const;
     int getDrawableHeight() const;
 
+    // True when the driver rasterizes on the CPU (Mesa's llvmpipe or softpipe, SwiftShader): its
+    // threads start on a frame only when it is handed to them, and splitting a frame costs them
+    // little, unlike a GPU that keeps the frame in tile memory. Read once, when the context is made.
+    bool drawsOnCpu() const { return drawsOnCpu_; }
+
     // The window of the Window and SDL offscreen modes (for events and the title); null otherwise.
     SDL_Window* getWindow() const;
 
@@ -80,6 +85,7 @@ private:
     GLContextMode mode_;
     GLContextAttributes attributes_;
     std::string backend_ = "none";
+    bool drawsOnCpu_ = false;
     int width_ = 0;
     int height_ = 0;
     std::unique_ptr<Impl> impl_;

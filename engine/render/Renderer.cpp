@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/base/Log.h"
@@ -93,6 +94,10 @@ void Renderer::beginFrame() {
     flush();
     drawCalls_ = 0;
     quadsDrawn_ = 0;
+    handOffs_ = 0;
+    sentPixels_ = 0;
+    GLContext* context = GLContext::current();
+    cpuDriver_ = context && context->drawsOnCpu();
     updateScreenLevel();
     if (GLContext::isGLAvailable()) {
         CHECK_GL(glDisable(GL_DEPTH_TEST));
@@ -295,7 +300,13 @@ bool Renderer::prepareBuffers() {
 void Renderer::flush() {
     closeBatch();
     leaveOutHiddenParts();
-    for (Batch& batch : pending_) drawBatch(batch);
+    for (Batch& batch : pending_) {
+        drawBatch(batch);
+        if (handOffDue(batch)) {
+            CHECK_GL(glFlush());
+            ++handOffs_;
+        }
+    }
     pending_.clear();
     queuedQuads_ = 0;
 }
@@ -339,6 +350,23 @@ void Renderer::drawBatch(Batch& batch_) {
             if (savings_.releaseUploadedPixels) batch_.texture->releaseUploadedPixels();
         }
     }
+}
+
+bool Renderer::handOffDue(const Batch& batch) {
+    if (handOffs_ > 0 || !cpuDriver_ || !savings_.handOffFirstPartEarly || !GLContext::isGLAvailable()) return false;
+    // Pixels per world unit squared on the current target: clip space spans 2 x 2 over the viewport.
+    const Level& level = stack_.back();
+    const float* m = level.projection.m;
+    const float pixelsPerUnit = std::abs(m[0] * m[5] - m[1] * m[4]) *
+                                static_cast<float>(level.viewport[2]) * static_cast<float>(level.viewport[3]) / 4.f;
+    float area = 0;
+    for (const Quad& q : batch.quads) {
+        const Vec2 a = q.topRight.position - q.bottomLeft.position, b = q.topLeft.position - q.bottomRight.position;
+        area += std::abs(a.x * b.y - a.y * b.x) * 0.5f;
+    }
+    sentPixels_ += area * pixelsPerUnit;
+    const Level& screen = stack_.front();
+    return sentPixels_ >= 0.5f * static_cast<float>(screen.viewport[2]) * static_cast<float>(screen.viewport[3]);
 }
 
 bool Renderer::isOutsideView(const Quad& quad) const {

@@ -32,6 +32,9 @@ namespace engine {
 // Without GL the renderer keeps all its bookkeeping (batches, draw calls, targets) and draws
 // nothing, so logic-only tests can count draw calls.
 //
+// On a driver that draws on the CPU, the frame's first half screen of pixels is handed to the driver
+// as soon as it is sent (see DrawSavings::handOffFirstPartEarly).
+//
 // GL state it relies on and sets for itself: blending on (off for a batch whose blend function is
 // (ONE, ZERO), which blending would only reproduce), depth test and face culling off (a mirrored
 // node turns its quads over), texture unit 0 active.
@@ -99,6 +102,9 @@ public:
     // Draw calls (batches) and quads since beginFrame; counted with or without GL.
     unsigned getDrawCallCount() const { return drawCalls_; }
     unsigned getQuadCount() const { return quadsDrawn_; }
+    // Times since beginFrame that the part of the frame sent so far went to the driver early
+    // (DrawSavings::handOffFirstPartEarly): 0 or 1.
+    unsigned getHandOffCount() const { return handOffs_; }
 
     // Makes a render target the place quads go, saving the current one with its viewport and
     // projection. The default projection maps the target's pixels one to one.
@@ -148,6 +154,8 @@ private:
     void closeBatch();
     void leaveOutHiddenParts();
     void drawBatch(Batch& batch);
+    // Counts the batch just sent; true when the frame's first part is now big enough to hand off.
+    bool handOffDue(const Batch& batch);
 
     Size designSize_;
     DrawSavings savings_;
@@ -168,6 +176,9 @@ private:
     unsigned indexBuffer_ = 0;
     unsigned nearestSampler_ = 0;
     uint32_t buffersGeneration_ = 0;
+    bool cpuDriver_ = false;  // read at beginFrame
+    unsigned handOffs_ = 0;
+    float sentPixels_ = 0;    // this frame's, until the hand-off
 };
 
 }  // namespace engine

@@ -39,6 +39,7 @@ const Saving kSavings[] = {
     {"uploaded pixels released", &engine::DrawSavings::releaseUploadedPixels, 0},
     {"parts hidden by opaque pictures left out", &engine::DrawSavings::leaveOutHiddenParts, 1},
     {"pictures shown texel for pixel unfiltered", &engine::DrawSavings::sampleExactPicturesUnfiltered, 1},
+    {"first part handed to the driver early", &engine::DrawSavings::handOffFirstPartEarly, 0},
 };
 // Pixels that rounding may move, at most: one in a thousand.
 constexpr std::size_t kRoundedPixels = 768 * 1024 / 1000;

@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/render/GL.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/DrawSavings.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramState.h"
@@ -214,6 +216,43 @@ TEST_F(GLPixelTest, BrokenShaderIsLoggedOnceWithItsNameAndDrawsNothing) {
     EXPECT_EQ(capture.count("broken_one"), 1u);
     EXPECT_TRUE(capture.contains("fragment"));
     EXPECT_TRUE(colorNear(frame.getPixel(300, 300), Color4B(0, 0, 0, 255)));
+}
+
+// A driver that draws on the CPU gets the frame's first half screen of pixels as soon as it is
+// sent, once a frame; pixels are those of the viewport, whatever the design size.
+TEST_F(GLPixelTest, FirstHalfScreenGoesToACpuDriverOnceAFrame) {
+    if (!context()->drawsOnCpu()) GTEST_SKIP() << "the driver draws on a GPU, which gets whole frames";
+    struct Case {
+        const char* name;
+        std::vector<float> heights;  // full-width quads, each its own batch, in design units
+        int viewportWidth, viewportHeight;
+        bool saving;
+        unsigned handOffs;
+    };
+    const Case cases[] = {
+        {"two fifths of the screen", {409.6f}, 768, 1024, true, 0},
+        {"three quarters", {768.f}, 768, 1024, true, 1},
+        {"small batches that add up", {300.f, 300.f, 300.f}, 768, 1024, true, 1},
+        {"two fifths in a quarter-size viewport", {409.6f}, 384, 512, true, 0},
+        {"three quarters in a quarter-size viewport", {768.f}, 384, 512, true, 1},
+        {"the saving off", {768.f}, 768, 1024, false, 0},
+    };
+    RefPtr<Texture2D> red(solid(Color4B(255, 0, 0, 255))), blue(solid(Color4B(0, 0, 255, 255)));
+    for (const Case& c : cases) {
+        Renderer renderer;
+        renderer.setViewport(0, 0, c.viewportWidth, c.viewportHeight);
+        DrawSavings savings;
+        savings.handOffFirstPartEarly = c.saving;
+        renderer.setSavings(savings);
+        for (int frame = 0; frame < 2; ++frame) {
+            renderer.beginFrame();
+            for (std::size_t i = 0; i < c.heights.size(); ++i)
+                renderer.drawQuad(Quad::fromRect(Rect(0, 0, 768, c.heights[i]), kOpaqueWhite),
+                                  i % 2 ? blue.get() : red.get());
+            renderer.endFrame();
+            EXPECT_EQ(renderer.getHandOffCount(), c.handOffs) << c.name << ", frame " << frame;
+        }
+    }
 }
 
 // Separate from the fixture: these make and destroy contexts themselves.
