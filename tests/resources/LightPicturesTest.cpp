@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/render/Image.h"
+#include "support/TestPictures.h"
 
 namespace {
-
-const std::string kResources = LUMETTA_DEFAULT_RESOURCES;
 
 TEST(LightPicturesTest, ShinesFadeOutBeforeTheirEdgesAndTheMapsStaysPale) {
     struct Case {
@@ -17,8 +15,8 @@ TEST(LightPicturesTest, ShinesFadeOutBeforeTheirEdgesAndTheMapsStaysPale) {
         bool pale;  // laid over colourful things: no strong colour of its own
     };
     for (const Case& c : {Case{"CS_shining.png", false}, Case{"LS_shining.png", true}}) {
-        engine::Image picture;
-        ASSERT_TRUE(picture.initWithImageFile(kResources + "/" + c.name)) << c.name;
+        const engine::Image picture = lumetta::test::packagedPicture(c.name);
+        ASSERT_GT(picture.getWidth(), 0) << c.name;
         const int w = picture.getWidth(), h = picture.getHeight();
         int strongestEdge = 0;
         for (int x = 0; x < w; ++x)

@@ -79,20 +79,13 @@ const Rgb kHairColours[9] = {Rgb::hex("f2c45a"), Rgb::hex("704033"), Rgb::hex("1
 // enough that a lash colour multiplied over them shows.
 const Rgb kLashFill = Rgb::hex("8c7a94"), kLashEdge = Rgb::hex("3d2a44");
 
-void stroke(cairo_t* cr, const Rgb& c, double w) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    strokeWith(cr, c, w);
-}
-
 // A limb: a thick round-capped line with an outline.
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double width, const Rgb& skin) {
-    for (int pass = 0; pass < 2; ++pass) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, x0, y0);
-        cairo_curve_to(cr, x1, y1, x1, y1, x2, y2);
-        stroke(cr, pass == 0 ? outline : skin, pass == 0 ? width + 5 : width);
-    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, x1, y1, x1, y1, x2, y2);
+    strokeWith(cr, outline, width + 5, true);
+    strokeWith(cr, skin, width);
 }
 
 void eyeOpening(cairo_t* cr, double cx, double grow) {
@@ -126,7 +119,7 @@ void drawBody(cairo_t* cr, const Princess& p) {
     cairo_curve_to(cr, 342, 500, 332, 560, 334, 612);
     cairo_close_path(cr);
     fillVertical(cr, 620, white, 330, cream, true);
-    stroke(cr, outline, 3);
+    strokeWith(cr, outline, 3);
     // Neck.
     pathRoundRect(cr, 361, 600, 22, 36, 8);
     fillOutline(cr, p.skinShade, outline, 2.5);
@@ -137,16 +130,16 @@ void drawBody(cairo_t* cr, const Princess& p) {
     }
     pathEllipse(cr, kHeadX, kHeadY, kHeadRx, kHeadRy);
     fillRadial(cr, kHeadX - 10, kHeadY + 12, kHeadRx * 1.3, p.skin.lighter(0.3), p.skin, true);
-    stroke(cr, outline, 3);
+    strokeWith(cr, outline, 3);
     // Nose and a plain mouth line (the lipstick layer draws over it).
     cairo_new_path(cr);
     cairo_move_to(cr, 370, 668);
     cairo_curve_to(cr, 368, 664, 372, 662, 375, 664);
-    stroke(cr, p.skinShade.darker(0.2), 2);
+    strokeWith(cr, p.skinShade.darker(0.2), 2);
     cairo_new_path(cr);
     cairo_move_to(cr, 364, kLipsY + 1);
     cairo_curve_to(cr, 368, kLipsY - 3, 378, kLipsY - 3, 382, kLipsY + 1);
-    stroke(cr, p.lips.darker(0.2), 2.5);
+    strokeWith(cr, p.lips.darker(0.2), 2.5);
     // The eye openings: the eye whites and the iris behind the body show through.
     for (double ex : {kEyeLeftX, kEyeRightX}) {
         eyeOpening(cr, ex, 1.5);
@@ -200,10 +193,8 @@ void drawLashes(cairo_t* cr, int style) {
         const int side = e == 0 ? -1 : 1;  // the outer corner is on this side
         cairo_new_path(cr);
         upperLidPath(cr, ex, side, 0.5);
-        stroke(cr, kLashEdge, 3.5);
-        cairo_new_path(cr);
-        upperLidPath(cr, ex, side, 0.5);
-        stroke(cr, kLashFill, 1.6);
+        strokeWith(cr, kLashEdge, 3.5, true);
+        strokeWith(cr, kLashFill, 1.6);
         for (int i = 0; i < count; ++i) {
             const double t = 0.35 + 0.65 * i / std::max(1, count - 1);
             const double x = ex + side * (kEyeRx * (2 * t - 1)), y = kEyeY + kEyeRy * std::sqrt(1 - (2 * t - 1) * (2 * t - 1)) + 1;
@@ -211,11 +202,8 @@ void drawLashes(cairo_t* cr, int style) {
             cairo_new_path(cr);
             cairo_move_to(cr, x, y);
             cairo_curve_to(cr, x + side * len * 0.3, y + len * 0.8, x + side * len * 0.7, y + len, x + side * len, y + len * 0.9);
-            stroke(cr, kLashEdge, 2.6);
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, y);
-            cairo_curve_to(cr, x + side * len * 0.3, y + len * 0.8, x + side * len * 0.7, y + len, x + side * len, y + len * 0.9);
-            stroke(cr, kLashFill, 1.1);
+            strokeWith(cr, kLashEdge, 2.6, true);
+            strokeWith(cr, kLashFill, 1.1);
         }
     }
 }
@@ -228,7 +216,7 @@ void drawLiner(cairo_t* cr, int k) {
         cairo_new_path(cr);
         upperLidPath(cr, ex, side, 0);
         cairo_line_to(cr, ex + side * (kEyeRx + 5 + k % 3), kEyeY + 5 + k % 4);
-        stroke(cr, c, 2.2 + 0.2 * (k % 3));
+        strokeWith(cr, c, 2.2 + 0.2 * (k % 3));
     }
 }
 
@@ -249,7 +237,7 @@ void drawBrows(cairo_t* cr, int style) {
         cairo_new_path(cr);
         cairo_move_to(cr, ex - side * 10, kEyeY + 15);
         cairo_curve_to(cr, ex - side * 3, kEyeY + 17 + arch, ex + side * 6, kEyeY + 17 + arch, ex + side * 13, kEyeY + 13);
-        stroke(cr, c, thick);
+        strokeWith(cr, c, thick);
     }
 }
 
@@ -282,50 +270,49 @@ void drawBlush(cairo_t* cr, int k) {
 // own default hair.
 void drawHair(cairo_t* cr, int style, const Rgb& c) {
     const Rgb dark = c.darker(0.3), light = c.lighter(0.35);
-    const int shape = style == 0 ? 0 : style;
     // Side locks: their length and fullness by style.
-    const double lockEnd = (shape == 2 || shape == 6) ? 640 : (shape == 5 || shape == 8) ? 600 : 572;
-    const double lockWide = (shape == 3 || shape == 9) ? 22 : 16;
+    const double lockEnd = (style == 2 || style == 6) ? 640 : (style == 5 || style == 8) ? 600 : 572;
+    const double lockWide = (style == 3 || style == 9) ? 22 : 16;
     for (int side = -1; side <= 1; side += 2) {
         const double x0 = kHeadX + side * (kHeadRx - 8);
         cairo_new_path(cr);
         cairo_move_to(cr, x0, 712);
         cairo_curve_to(cr, x0 + side * (lockWide + 8), 700, x0 + side * (lockWide + 6), 640, x0 + side * lockWide * 0.6, lockEnd);
-        if (shape == 3 || shape == 9) {  // curls at the lock's end
+        if (style == 3 || style == 9) {  // curls at the lock's end
             cairo_curve_to(cr, x0 + side * 2, lockEnd - 10, x0 - side * 8, lockEnd + 6, x0 - side * 2, lockEnd + 20);
         }
         cairo_curve_to(cr, x0 - side * 2, 620, x0 - side * 4, 660, x0 - side * 2, 690);
         cairo_close_path(cr);
         fillVertical(cr, 712, light, lockEnd, dark, true);
-        stroke(cr, outline, 2.5);
+        strokeWith(cr, outline, 2.5);
     }
     // Top knots and buns.
-    if (shape == 4 || shape == 7) {
-        const double by = shape == 4 ? 742 : 736;
-        const double buns[2] = {shape == 4 ? kHeadX : kHeadX - 40, kHeadX + 40};
-        for (int b = 0; b < (shape == 4 ? 1 : 2); ++b) {
+    if (style == 4 || style == 7) {
+        const double by = style == 4 ? 742 : 736;
+        const double buns[2] = {style == 4 ? kHeadX : kHeadX - 40, kHeadX + 40};
+        for (int b = 0; b < (style == 4 ? 1 : 2); ++b) {
             const double bx = buns[b];
             pathEllipse(cr, bx, by, 20, 17);
             fillRadial(cr, bx - 5, by + 5, 24, light, c, true);
-            stroke(cr, outline, 2.5);
+            strokeWith(cr, outline, 2.5);
         }
     }
-    if (shape == 1 || shape == 6) {  // a ponytail swinging out on the right
+    if (style == 1 || style == 6) {  // a ponytail swinging out on the right
         cairo_new_path(cr);
         cairo_move_to(cr, kHeadX + 38, 712);
-        cairo_curve_to(cr, kHeadX + 90, 720, kHeadX + 100, 640, kHeadX + 78, shape == 1 ? 580 : 600);
+        cairo_curve_to(cr, kHeadX + 90, 720, kHeadX + 100, 640, kHeadX + 78, style == 1 ? 580 : 600);
         cairo_curve_to(cr, kHeadX + 74, 640, kHeadX + 64, 680, kHeadX + 44, 690);
         cairo_close_path(cr);
         fillVertical(cr, 720, light, 580, dark, true);
-        stroke(cr, outline, 2.5);
+        strokeWith(cr, outline, 2.5);
     }
     // The cap over the head top, with a fringe above the brows.
     cairo_new_path(cr);
     cairo_move_to(cr, kHeadX - kHeadRx - 4, 672);
     cairo_curve_to(cr, kHeadX - kHeadRx - 6, 758, kHeadX + kHeadRx + 6, 758, kHeadX + kHeadRx + 4, 672);
-    const double fringe = 706 - (shape % 3) * 2;
+    const double fringe = 706 - (style % 3) * 2;
     cairo_curve_to(cr, kHeadX + 36, 694, kHeadX + 24, fringe, kHeadX + 10, fringe - 1);
-    if (shape == 2 || shape == 5) {  // a side parting
+    if (style == 2 || style == 5) {  // a side parting
         cairo_curve_to(cr, kHeadX - 4, 716, kHeadX - 20, fringe, kHeadX - 40, 690);
     } else {
         cairo_curve_to(cr, kHeadX - 2, fringe + 3, kHeadX - 14, fringe, kHeadX - 24, fringe - 2);
@@ -333,13 +320,12 @@ void drawHair(cairo_t* cr, int style, const Rgb& c) {
     }
     cairo_close_path(cr);
     fillVertical(cr, 735, light, 690, c, true);
-    stroke(cr, outline, 2.5);
+    strokeWith(cr, outline, 2.5);
     // A shine across the cap.
     cairo_new_path(cr);
     cairo_move_to(cr, kHeadX - 30, 722);
     cairo_curve_to(cr, kHeadX - 15, 730, kHeadX + 10, 731, kHeadX + 26, 724);
-    stroke(cr, white.alpha(0.55), 3);
-    (void)dark;
+    strokeWith(cr, white.alpha(0.55), 3);
 }
 
 // ---------------------------------------------------------------- clothes
@@ -356,7 +342,7 @@ void sleeves(cairo_t* cr, const Rgb& c, double size) {
     for (int side = -1; side <= 1; side += 2) {
         pathEllipse(cr, kHeadX + side * 40, 604, size, size * 0.8);
         fillRadial(cr, kHeadX + side * 42, 608, size * 1.2, c.lighter(0.4), c, true);
-        stroke(cr, outline, 2.5);
+        strokeWith(cr, outline, 2.5);
     }
 }
 
@@ -368,7 +354,7 @@ void drawDefaultCloth(cairo_t* cr) {
     bodice(cr, 616, 470);
     cairo_close_path(cr);
     fillVertical(cr, 616, top.lighter(0.3), 470, top, true);
-    stroke(cr, outline, 3);
+    strokeWith(cr, outline, 3);
     cairo_new_path(cr);
     cairo_move_to(cr, 340, 474);
     cairo_line_to(cr, 404, 474);
@@ -376,12 +362,12 @@ void drawDefaultCloth(cairo_t* cr) {
     cairo_curve_to(cr, 400, 368, 344, 368, 312, 380);
     cairo_close_path(cr);
     fillVertical(cr, 474, skirt.lighter(0.25), 372, skirt, true);
-    stroke(cr, outline, 3);
+    strokeWith(cr, outline, 3);
     for (double x : {350.0, 372.0, 394.0}) {
         cairo_new_path(cr);
         cairo_move_to(cr, x, 470);
         cairo_line_to(cr, 372 + (x - 372) * 1.7, 376);
-        stroke(cr, skirt.darker(0.3), 1.5);
+        strokeWith(cr, skirt.darker(0.3), 1.5);
     }
     // A star on the shirt.
     pathStar(cr, 372, 548, 13, 6, 5);
@@ -397,7 +383,7 @@ void drawDress(cairo_t* cr, int k) {
     bodice(cr, 618, 480);
     cairo_close_path(cr);
     fillVertical(cr, 618, light, 480, c, true);
-    stroke(cr, outline, 3);
+    strokeWith(cr, outline, 3);
     // The skirt: a bell from the waist to the ankles, with a scalloped hem.
     cairo_new_path(cr);
     cairo_move_to(cr, 340, 484);
@@ -410,13 +396,13 @@ void drawDress(cairo_t* cr, int k) {
     cairo_curve_to(cr, kHeadX + width, 260, 414, 400, 404, 484);
     cairo_close_path(cr);
     fillVertical(cr, 484, light, hem, dark, true);
-    stroke(cr, outline, 3);
+    strokeWith(cr, outline, 3);
     // Folds, a sash and a pattern that tells the dresses apart.
     for (int i = -2; i <= 2; ++i) {
         cairo_new_path(cr);
         cairo_move_to(cr, kHeadX + i * 12, 470);
         cairo_curve_to(cr, kHeadX + i * 20, 360, kHeadX + i * 36, 260, kHeadX + i * width * 0.38, hem + 20);
-        stroke(cr, dark.alpha(0.45), 2);
+        strokeWith(cr, dark.alpha(0.45), 2);
     }
     pathRoundRect(cr, 340, 474, 64, 14, 6);
     fillOutline(cr, k % 2 ? white : gold, outline, 2);
@@ -439,14 +425,11 @@ void drawGloves(cairo_t* cr, int k) {
         cairo_new_path(cr);
         cairo_move_to(cr, h.hx, h.hy);
         cairo_line_to(cr, h.hx + h.ax * (cuff + 10), h.hy + h.ay * (cuff + 10));
-        stroke(cr, outline, 19);
-        cairo_new_path(cr);
-        cairo_move_to(cr, h.hx, h.hy);
-        cairo_line_to(cr, h.hx + h.ax * (cuff + 10), h.hy + h.ay * (cuff + 10));
-        stroke(cr, c, 14);
+        strokeWith(cr, outline, 19, true);
+        strokeWith(cr, c, 14);
         pathEllipse(cr, h.hx, h.hy, 13, 12);
         fillRadial(cr, h.hx - 3, h.hy + 3, 15, c.lighter(0.4), c, true);
-        stroke(cr, outline, 2.5);
+        strokeWith(cr, outline, 2.5);
         // The cuff's trim.
         pathEllipse(cr, h.hx + h.ax * (cuff + 10), h.hy + h.ay * (cuff + 10), 5, 10);
         fillOutline(cr, k % 2 ? white : c.lighter(0.6), outline, 1.5);
@@ -463,7 +446,7 @@ void drawShoes(cairo_t* cr, int k) {
         cairo_curve_to(cr, fx + 16, kFootY - 9, fx - 16, kFootY - 9, fx - 16, kFootY - 1);
         cairo_close_path(cr);
         fillVertical(cr, kFootY + 10, c.lighter(0.4), kFootY - 9, c.darker(0.15), true);
-        stroke(cr, outline, 2.5);
+        strokeWith(cr, outline, 2.5);
         if (k % 2) {  // a bow on the toe
             for (int b = -1; b <= 1; b += 2) pathEllipse(cr, fx + b * 4.5, kFootY + 8, 4.5, 3);
             fillOutline(cr, c.darker(0.3), outline, 1.2);
@@ -483,11 +466,8 @@ void drawBag(cairo_t* cr, int k) {
     cairo_new_path(cr);
     cairo_move_to(cr, cx - hw * 0.55, top);
     cairo_curve_to(cr, cx - hw * 0.55, kRightHandY + 14, cx + hw * 0.55, kRightHandY + 14, cx + hw * 0.55, top);
-    stroke(cr, outline, 6);
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - hw * 0.55, top);
-    cairo_curve_to(cr, cx - hw * 0.55, kRightHandY + 14, cx + hw * 0.55, kRightHandY + 14, cx + hw * 0.55, top);
-    stroke(cr, c.darker(0.25), 3);
+    strokeWith(cr, outline, 6, true);
+    strokeWith(cr, c.darker(0.25), 3);
     if (k % 2) pathRoundRect(cr, cx - hw, bottom, 2 * hw, top - bottom, 9);
     else {
         cairo_new_path(cr);
@@ -498,7 +478,7 @@ void drawBag(cairo_t* cr, int k) {
         cairo_close_path(cr);
     }
     fillVertical(cr, top, c.lighter(0.4), bottom, c, true);
-    stroke(cr, outline, 2.5);
+    strokeWith(cr, outline, 2.5);
     pathRoundRect(cr, cx - hw, top - 16, 2 * hw, 9, 3);
     fillOutline(cr, c.darker(0.2), outline, 1.5);
     pathEllipse(cr, cx, top - 12, 4, 4);
@@ -525,7 +505,7 @@ void drawEarrings(cairo_t* cr, int k) {
         cairo_new_path(cr);
         cairo_move_to(cr, x, 657);
         cairo_line_to(cr, x, y + 3);
-        stroke(cr, goldDark, 1.5);
+        strokeWith(cr, goldDark, 1.5);
         if (k % 3 == 0) pathStar(cr, x, y - 3, 7, 3, 5);
         else if (k % 3 == 1) pathHeart(cr, x, y - 3, 11);
         else pathEllipse(cr, x, y - 3, 5, 6);
@@ -538,7 +518,7 @@ void drawNecklace(cairo_t* cr, int k) {
     cairo_new_path(cr);
     cairo_move_to(cr, kHeadX - 22, 622);
     cairo_curve_to(cr, kHeadX - 18, 602, kHeadX + 18, 602, kHeadX + 22, 622);
-    stroke(cr, k % 2 ? goldDark : Rgb::hex("b8bcc8"), 2.2);
+    strokeWith(cr, k % 2 ? goldDark : Rgb::hex("b8bcc8"), 2.2);
     const double py = 600;
     if (k % 3 == 0) pathHeart(cr, kHeadX, py, 16);
     else if (k % 3 == 1) pathStar(cr, kHeadX, py, 10, 4.5, 5);
@@ -567,7 +547,7 @@ void drawCrown(cairo_t* cr, int k) {
     cairo_line_to(cr, kHeadX + hw, base);
     cairo_close_path(cr);
     fillVertical(cr, base + height, c.lighter(0.4), base, c.darker(0.2), true);
-    stroke(cr, outline, 2.2);
+    strokeWith(cr, outline, 2.2);
     pathRoundRect(cr, kHeadX - hw, base - 3, 2 * hw, 7, 3);
     fillOutline(cr, c.darker(0.1), outline, 1.5);
     for (int i = 0; i <= points; ++i) {
@@ -731,12 +711,8 @@ void doneButton(Canvas& c, const Item&) {
     cairo_move_to(cr, w / 2 - r * 0.45, h / 2 + r * 0.02);
     cairo_line_to(cr, w / 2 - r * 0.1, h / 2 + r * 0.35);
     cairo_line_to(cr, w / 2 + r * 0.5, h / 2 - r * 0.35);
-    stroke(cr, outline, r * 0.34);
-    cairo_new_path(cr);
-    cairo_move_to(cr, w / 2 - r * 0.45, h / 2 + r * 0.02);
-    cairo_line_to(cr, w / 2 - r * 0.1, h / 2 + r * 0.35);
-    cairo_line_to(cr, w / 2 + r * 0.5, h / 2 - r * 0.35);
-    stroke(cr, white, r * 0.2);
+    strokeWith(cr, outline, r * 0.34, true);
+    strokeWith(cr, white, r * 0.2);
 }
 
 // The dressing room: a striped wall, a curtained mirror, a rail of clothes and a rug.

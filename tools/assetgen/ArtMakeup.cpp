@@ -106,12 +106,14 @@ void faceView(Canvas& c, double atX, double atY) {
     cairo_set_matrix(c.cr(), &m);
 }
 
-// Maps the face screen rectangle (x0, y0)-(x1, y1) onto the rectangle of the canvas given in
-// pixels, keeping proportions: the thumbnails show a part of the face this way.
-void focusView(cairo_t* cr, double x0, double y0, double x1, double y1, double px, double py, double pw, double ph) {
+// Maps the face screen rectangle (x0, y0)-(x1, y1) onto the rectangle (px, py, pw, ph) of the
+// space `base` draws in, keeping proportions: the thumbnails show a part of the face this way.
+void focusView(cairo_t* cr, const cairo_matrix_t& base, double x0, double y0, double x1, double y1, double px,
+               double py, double pw, double ph) {
     const double s = std::min(pw / (x1 - x0), ph / (y1 - y0));
     cairo_matrix_t m;
     cairo_matrix_init(&m, s, 0, 0, -s, px + pw / 2 - s * (x0 + x1) / 2, py + ph / 2 + s * (y0 + y1) / 2);
+    cairo_matrix_multiply(&m, &m, &base);
     cairo_set_matrix(cr, &m);
 }
 
@@ -362,10 +364,7 @@ void earrings(cairo_t* cr, int style, const Rgb& c) {
                 break;
             case 3:
                 pathHeart(cr, x, y - 32, 44);
-                cairo_save(cr);
-                cairo_scale(cr, 1, 1);
                 fillOutline(cr, c, outline, 2.5);
-                cairo_restore(cr);
                 break;
             default:
                 for (int j = 0; j < 3; ++j) {
@@ -449,14 +448,7 @@ void thumbnail(Canvas& c, const Item& item) {
     cairo_matrix_t squeezed;
     cairo_get_matrix(cr, &squeezed);
     auto focus = [&](double x0, double y0, double x1, double y1) {
-        cairo_set_matrix(cr, &squeezed);
-        cairo_matrix_t m;
-        cairo_get_matrix(cr, &m);
-        focusView(cr, x0, y0, x1, y1, 8, 8, w - 16, vh - 16);
-        cairo_matrix_t f;
-        cairo_get_matrix(cr, &f);
-        cairo_matrix_multiply(&f, &f, &m);
-        cairo_set_matrix(cr, &f);
+        focusView(cr, squeezed, x0, y0, x1, y1, 8, 8, w - 16, vh - 16);
     };
     const Princess& p = princess(1);
     auto skinPatch = [&](double x0, double y0, double x1, double y1) {
@@ -612,18 +604,8 @@ void toolIcon(Canvas& c, const Item& item) {
     cairo_save(cr);
     pathEllipse(cr, w / 2, vh / 2, r - 4, r - 4);
     cairo_clip(cr);
-    cairo_matrix_t f;
-    focusView(cr, 0, 0, 1, 1, w / 2 - r * 0.7, vh / 2 - r * 0.7, r * 1.4, r * 1.4);
-    cairo_get_matrix(cr, &f);
-    cairo_matrix_multiply(&f, &f, &squeezed);
-    cairo_set_matrix(cr, &f);
     auto at = [&](double x0, double y0, double x1, double y1) {
-        cairo_set_matrix(cr, &squeezed);
-        focusView(cr, x0, y0, x1, y1, w / 2 - r * 0.75, vh / 2 - r * 0.75, r * 1.5, r * 1.5);
-        cairo_matrix_t g;
-        cairo_get_matrix(cr, &g);
-        cairo_matrix_multiply(&g, &g, &squeezed);
-        cairo_set_matrix(cr, &g);
+        focusView(cr, squeezed, x0, y0, x1, y1, w / 2 - r * 0.75, vh / 2 - r * 0.75, r * 1.5, r * 1.5);
     };
     const Princess& p = princess(1);
     switch (tool) {

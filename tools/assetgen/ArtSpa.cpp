@@ -430,11 +430,10 @@ void brush(Canvas& c, const Item& item) {
         // Held slanted, the bristles where the brush paints: (headx, heady) design units from the
         // picture's centre (y up), the handle down to the bottom right corner.
         const double hx = w / 2 + item.row->number("headx", 0), hy = h / 2 - item.row->number("heady", 0);
-        for (double line : {16.0, 11.0}) {
-            cairo_move_to(cr, hx, hy);
-            cairo_line_to(cr, w - 9, h - 9);
-            strokeWith(cr, line > 12 ? outline : wood, line);
-        }
+        cairo_move_to(cr, hx, hy);
+        cairo_line_to(cr, w - 9, h - 9);
+        strokeWith(cr, outline, 16, true);
+        strokeWith(cr, wood, 11);
         pathRoundRect(cr, hx - 4, hy + 6, 16, 16, 3);
         fillOutline(cr, Rgb::hex("dfe6ef"), outline, 2);
         pathRoundRect(cr, hx - 12, hy - 13, 24, 26, 7);
@@ -502,9 +501,7 @@ void shower(Canvas& c, const Item& item) {
     const double rx = w * (held ? 0.27 : 0.3), ry = w * (held ? 0.154 : 0.17);
     cairo_move_to(cr, w * 0.85, h * 0.92);
     cairo_line_to(cr, neckX, neckY);
-    strokeWith(cr, outline, 18);
-    cairo_move_to(cr, w * 0.85, h * 0.92);
-    cairo_line_to(cr, neckX, neckY);
+    strokeWith(cr, outline, 18, true);
     strokeWith(cr, Rgb::hex("dfe6ef"), 12);
     cairo_save(cr);
     cairo_translate(cr, hx, hy);
@@ -525,11 +522,10 @@ void steamer(Canvas& c, const Item&) {
     const double w = c.width(), h = c.height();
     pathRoundRect(cr, w * 0.12, h * 0.42, w * 0.76, h * 0.55, 18);
     glossFill(cr, mint, w * 0.12, w * 0.88);
-    for (double line : {16.0, 10.0}) {
-        cairo_move_to(cr, w / 2, h * 0.46);
-        cairo_line_to(cr, w / 2, 12);
-        strokeWith(cr, line > 12 ? outline : mintLight, line);
-    }
+    cairo_move_to(cr, w / 2, h * 0.46);
+    cairo_line_to(cr, w / 2, 12);
+    strokeWith(cr, outline, 16, true);
+    strokeWith(cr, mintLight, 10);
     pathEllipse(cr, w / 2, 9, 15, 7);
     fillOutline(cr, mint, outline, 2.5);
 }
@@ -548,29 +544,26 @@ void slantedStick(Canvas& c, const Item& item, bool tweezer) {
         const double spread = 8 * item.row->number("open", 1.0);
         for (double side : {-1.0, 1.0}) {
             const double px = tx - uy * side * spread, py = ty + ux * side * spread;
-            for (double line : {8.0, 4.0}) {
-                cairo_move_to(cr, ex, ey);
-                cairo_line_to(cr, px, py);
-                strokeWith(cr, line > 5 ? outline : Rgb::hex("dfe6ef"), line);
-            }
+            cairo_move_to(cr, ex, ey);
+            cairo_line_to(cr, px, py);
+            strokeWith(cr, outline, 8, true);
+            strokeWith(cr, Rgb::hex("dfe6ef"), 4);
         }
         return;
     }
     // The loop at the tip, a steel neck, and the handle.
     const double nx = tx - ux * 7, ny = ty - uy * 7, hx = ex + (tx - ex) * 0.62, hy = ey + (ty - ey) * 0.62;
-    for (double line : {7.0, 3.5}) {
-        cairo_move_to(cr, nx, ny);
-        cairo_line_to(cr, hx, hy);
-        strokeWith(cr, line > 5 ? outline : Rgb::hex("c8d0dc"), line);
-    }
+    cairo_move_to(cr, nx, ny);
+    cairo_line_to(cr, hx, hy);
+    strokeWith(cr, outline, 7, true);
+    strokeWith(cr, Rgb::hex("c8d0dc"), 3.5);
     cairo_new_path(cr);
     pathEllipse(cr, tx, ty, 6, 6);
     strokeWith(cr, Rgb::hex("8d98a8"), 3.5);
-    for (double line : {16.0, 11.0}) {
-        cairo_move_to(cr, hx, hy);
-        cairo_line_to(cr, ex, ey);
-        strokeWith(cr, line > 12 ? outline : purple, line);
-    }
+    cairo_move_to(cr, hx, hy);
+    cairo_line_to(cr, ex, ey);
+    strokeWith(cr, outline, 16, true);
+    strokeWith(cr, purple, 11);
 }
 
 void stick(Canvas& c, const Item& item) {
@@ -586,9 +579,7 @@ void stick(Canvas& c, const Item& item) {
         for (double side : {-1.0, 1.0}) {
             cairo_move_to(cr, w / 2, h - 4);
             cairo_line_to(cr, w / 2 + side * w * 0.3 * open, 6);
-            strokeWith(cr, outline, 8);
-            cairo_move_to(cr, w / 2, h - 4);
-            cairo_line_to(cr, w / 2 + side * w * 0.3 * open, 6);
+            strokeWith(cr, outline, 8, true);
             strokeWith(cr, Rgb::hex("dfe6ef"), 4);
         }
         return;
