@@ -28,11 +28,11 @@ float HairColor = 0, EarRingColor = 0, CrownColor = 0, DressColor = 0, GlowesCol
       ShoesColor = 0, BagColor = 0, BracletColor = 0, NecklesColor = 0, BlushColor = 0,
       EyeBrowColor = 0, EyeColorColor = 0, EyeLashColor = 0, EyeLinerColor = 0, EyeShadowColor = 0;
 
-const engine::Color3B kEyeLashTint[11] = {
-    {255, 255, 255}, {53, 123, 250}, {254, 192, 73}, {53, 250, 95},  {246, 5, 145}, {255, 108, 0},
-    {53, 250, 160},  {255, 0, 0},    {240, 254, 2},  {115, 2, 255}, {235, 18, 144}};
-
 engine::Color3B EyeLashTint(int row) {
+    // Row 0 is white, which leaves a picture as drawn.
+    static const engine::Color3B kEyeLashTint[11] = {
+        {255, 255, 255}, {53, 123, 250}, {254, 192, 73}, {53, 250, 95},  {246, 5, 145}, {255, 108, 0},
+        {53, 250, 160},  {255, 0, 0},    {240, 254, 2},  {115, 2, 255}, {235, 18, 144}};
     if (row < 1 || row > 10) return kEyeLashTint[0];
     return kEyeLashTint[row];
 }

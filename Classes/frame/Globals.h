@@ -33,15 +33,13 @@ extern float HairColor, EarRingColor, CrownColor, DressColor, GlowesColor, Shoes
     BracletColor, NecklesColor, BlushColor, EyeBrowColor, EyeColorColor, EyeLashColor, EyeLinerColor,
     EyeShadowColor;
 
-// Lash colours by SetEyeLashColor row (1..10); row 0 is white, which leaves a picture as drawn.
-// Every scene that builds the character from the look state tints with this table.
-extern const engine::Color3B kEyeLashTint[11];
-// The colour of a lash-colour row; rows outside 1..10 leave the picture untinted (white).
+// The colour of a lash-colour row (SetEyeLashColor 1..10), with which every scene that builds the
+// character from the look state tints; rows outside 1..10 leave the picture untinted (white).
 engine::Color3B EyeLashTint(int row);
 // The lash style drawn under the lash colour. A colour chosen before any style leaves
-// SetEyeLashShader at 0, a number no lash picture has: such a tint falls back to the "up" lash,
-// the picture the make-up scene's tinted-lash layer shows until a style is chosen.
-// Returns 0 for that fallback; callers then use their "up" lash picture.
+// SetEyeLashShader at 0, a number no lash picture has; 0 is returned then (and for any value
+// outside 1..10), and each builder tints a stand-in of its own: the face close-up its "up" lash,
+// the full figure the character's own lashes.
 int TintedLashStyle();
 
 // Sets all nineteen item numbers and all fifteen hues to 0; mainTag is left alone.

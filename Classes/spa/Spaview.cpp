@@ -25,8 +25,7 @@ using engine::Vec2;
 
 namespace {
 
-// Where nodes wait while they are not in use: far outside the window.
-const Vec2 kFarAway(100000, 100000);
+// Where the erasing discs wait, on the other side of the window from Spaview::kFarAway.
 const Vec2 kEraserPark(-100000, 100000);
 
 // A per-character picture: "%d" becomes the chosen character.

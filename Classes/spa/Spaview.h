@@ -173,6 +173,9 @@ protected:
     Spaview() = default;
 
 private:
+    // Where nodes wait while they are not in use: far outside the window.
+    static constexpr engine::Vec2 kFarAway{100000, 100000};
+
     // --- shared steps ---
     // A design point in this layer's units.
     static engine::Vec2 Scaled(float x, float y);
@@ -191,7 +194,7 @@ private:
     bool AllStepsDone() const;
 
     // --- panel (SpaviewPanel.cpp) ---
-    bool PressButtons();
+    void PressButtons();
     bool TurnPageByArrows();
     void PageChangeReset(bool hideDropsInside);
     void PickTool(const engine::Vec2& panelPoint);
@@ -206,7 +209,9 @@ private:
 
     // --- showers (SpaviewShowers.cpp) ---
     void PickShower(int id);
-    void WashMask(int shower, engine::Sprite* mask, int maskStep, int towel, void (Spaview::*clearTexture)());
+    // The shower's picture, spray and hit box at their places from the finger.
+    void PlaceShower();
+    void WashMask(int shower, engine::Sprite* mask, int maskStep, int towel);
     void WashCucumbers();
 
     // --- painting (SpaviewPainting.cpp) ---

@@ -1,9 +1,6 @@
 // Face painting: the touch-move handler's frame, the masks rubbed on and the cream rubbed in
 // through their render textures, the coverage dots that say when a painting is done, the
 // snapshots and clears of the textures, and the tool-sound gate.
-#include <cmath>
-
-#include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/input/Touch.h"
@@ -122,12 +119,11 @@ void Spaview::Rub(int tool) {
 }
 
 void Spaview::CompletePainting(int tool) {
-    const Vec2 farAway(100000, 100000);
     switch (tool) {
         case 2:
             if (!stepDone[2]) StepBurst(faceMask1);
             stepDone[2] = true;
-            dirtOverlay->setPosition(farAway);
+            dirtOverlay->setPosition(kFarAway);
             ToolDrop();
             clear();
             faceMask1->setOpacity(255);
@@ -142,7 +138,7 @@ void Spaview::CompletePainting(int tool) {
             if (tool == 6) PlayVoice("WOW NO MORE MARKS ON MY FACE .mp3");
             if (!stepDone[tool]) StepBurst(mask);
             stepDone[tool] = true;
-            spotsOverlay->setPosition(farAway);
+            spotsOverlay->setPosition(kFarAway);
             ToolDrop();
             if (tool == 6) clear2();
             else clear3();
@@ -156,7 +152,7 @@ void Spaview::CompletePainting(int tool) {
             stepDone[16] = true;
             PlayVoice("IT LOOK SO PRETY .mp3");
             StepBurst(faceMask1);
-            creamOverlay->setPosition(farAway);
+            creamOverlay->setPosition(kFarAway);
             ToolDrop();
             clear4();
             creamOverlay->setOpacity(255);
@@ -191,10 +187,7 @@ void Spaview::Snapshot(engine::RenderTexture* texture, Sprite* picture, bool cre
     if (cream) {
         texture->visitNode(creamOverlay);
     } else {
-        for (engine::Node* node : {static_cast<engine::Node*>(character), static_cast<engine::Node*>(eyeColorLeft),
-                                   static_cast<engine::Node*>(eyeColorRight), static_cast<engine::Node*>(spotsOverlay),
-                                   static_cast<engine::Node*>(dirtOverlay)})
-            texture->visitNode(node);
+        for (Sprite* node : {character, eyeColorLeft, eyeColorRight, spotsOverlay, dirtOverlay}) texture->visitNode(node);
     }
     texture->end();
     if (cream) {

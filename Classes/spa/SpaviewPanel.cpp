@@ -4,38 +4,22 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Director.h"
 #include "frame/Globals.h"
 #include "frame/SceneHelpers.h"
 #include "frame/TagChange.h"
-#include "frame/TransitionRoundFade.h"
 #include "frame/ZorderLocal.h"
 #include "hairsalon/HairSalon.h"
 #include "menus/LevelScreen.h"
 #include "spa/Spaview.h"
+#include "styling/StylingPlay.h"
 
 using engine::Sprite;
 using engine::Vec2;
 
 namespace {
-
-bool Hit(const engine::Node* node, const Vec2& point) { return node->getBoundingBox().containsPoint(point); }
-
-// The bounce of a pressed button: to 0.9 of its size and back, half a second each way.
-engine::Action* Bounce() {
-    const float m = AverageScale();
-    return engine::Sequence::create(engine::ScaleTo::create(0.5f, 0.9f * m), engine::ScaleTo::create(0.5f, m));
-}
-
-void Leave(engine::Scene* next) {
-    engine::Director& director = engine::Director::getInstance();
-    director.getEventDispatcher().setEnabled(false);
-    director.replaceScene(TransitionRoundFade::create(1.0f, next));
-}
 
 // A slice goes back: it slides down out of sight and reappears on its plate.
 void SlideSliceHome(Sprite* slice, Sprite* plate) {
@@ -59,31 +43,23 @@ bool Spaview::onTouchesBegan(engine::Touch* touch, engine::Event*) {
 
     touchPoint = LayerPoint(touch);
     const Vec2 panelPoint = toolPanel->convertToNodeSpace(touch->getLocation());
+    // A button press leaves, and the same touch still goes on to the arrows and the panel.
     PressButtons();
     if (TurnPageByArrows()) return true;
     PickTool(panelPoint);
     return true;
 }
 
-bool Spaview::PressButtons() {
-    if (Hit(homeButton, touchPoint)) {
-        engine::AudioEngine::getInstance().stopAllEffects();
-        TapSound();
-        homeButton->runAction(Bounce());
-        Leave(LevelScreen::createScene());
-        return true;
-    }
-    if (Hit(nextButton, touchPoint)) {
-        TapSound();
-        nextButton->runAction(Bounce());
-        Leave(HairSalon::createScene());
-        return true;
-    }
-    return false;
+void Spaview::PressButtons() {
+    // Home silences the effects first; next leaves them playing.
+    if (IsHit(homeButton, touchPoint))
+        LeaveByButton(homeButton, true, &LevelScreen::createScene);
+    else if (IsHit(nextButton, touchPoint))
+        LeaveByButton(nextButton, false, &HairSalon::createScene);
 }
 
 bool Spaview::TurnPageByArrows() {
-    if (Hit(nextArrow, touchPoint) && nextArrow->getOpacity() == 255) {
+    if (IsHit(nextArrow, touchPoint) && nextArrow->getOpacity() == 255) {
         PageChangeReset(true);
         if (currentPage == 1) previousArrow->setOpacity(255);
         if (currentPage == 5) nextArrow->setOpacity(150);
@@ -91,7 +67,7 @@ bool Spaview::TurnPageByArrows() {
         ++currentPage;
         return true;
     }
-    if (Hit(previousArrow, touchPoint) && previousArrow->getOpacity() == 255) {
+    if (IsHit(previousArrow, touchPoint) && previousArrow->getOpacity() == 255) {
         Hide_Water_Drops();
         PageChangeReset(false);
         if (currentPage == 2) previousArrow->setOpacity(150);
@@ -181,28 +157,28 @@ void Spaview::PickTool(const Vec2& p) {
     const Vec2 lift(0, 100 * POSY());
     auto towelReady = [this](int id) { return tools[id]->getOpacity() == 255; };
 
-    if (Hit(tools[2], p)) {
+    if (IsHit(tools[2], p)) {
         PickPainting(2, "Spa_view_mask_1_sponge_move.png", faceMask1, "USE THE FACE MASK .mp3", &Spaview::reset);
-    } else if (Hit(tools[13], p)) {
+    } else if (IsHit(tools[13], p)) {
         PickPainting(13, "Spa_view_mask_3_brush.png", faceMask3, "APPLY SNOTHER MASK .mp3", &Spaview::reset3);
-    } else if (Hit(tools[4], p)) {
+    } else if (IsHit(tools[4], p)) {
         PickShower(4);
-    } else if (Hit(tools[22], p)) {
+    } else if (IsHit(tools[22], p)) {
         PickShower(22);
-    } else if (Hit(tools[8], p)) {
+    } else if (IsHit(tools[8], p)) {
         PickShower(8);
-    } else if (Hit(tools[3], p) && towelReady(3)) {
+    } else if (IsHit(tools[3], p) && towelReady(3)) {
         PickTowel(3);
-    } else if (Hit(tools[21], p) && towelReady(21)) {
+    } else if (IsHit(tools[21], p) && towelReady(21)) {
         PickTowel(21);
-    } else if (Hit(tools[7], p) && towelReady(7)) {
+    } else if (IsHit(tools[7], p) && towelReady(7)) {
         PickTowel(7);
-    } else if (Hit(tools[6], p)) {
+    } else if (IsHit(tools[6], p)) {
         PickPainting(6, "Spa_view_mask_2_brush.png", faceMask2, "APPLY SOME MASK .mp3", &Spaview::reset2);
-    } else if (Hit(tools[5], p)) {
+    } else if (IsHit(tools[5], p)) {
         // The pink bottle, like the bottles of page 6, makes its brush jump.
         tools[6]->runAction(engine::JumpBy::create(0.5f, Vec2(), 10, 1));
-    } else if (Hit(tools[9], p)) {
+    } else if (IsHit(tools[9], p)) {
         EyeClose();
         Tap_Sound();
         PlayVoice("IT;S TIME FOR TAKING STEAM.mp3");
@@ -211,44 +187,44 @@ void Spaview::PickTool(const Vec2& p) {
         StartDrag("Spa_view_steamer.png", lift);
         steamParticle->setPosition(touchPoint + lift);
         steamParticle->resetSystem();
-    } else if (Hit(tools[10], p)) {
+    } else if (IsHit(tools[10], p)) {
         SelectTool(10);
         StartDrag("Spa_view_pimple_remover_move.png", lift);
         PlaceProbe(Vec2(-100, 100 * POSY()), 1.0f);
         for (int k = 1; k <= kPimples; ++k)
             if (pimples[k]->getScaleX() != 0.f) pimpleHints[k]->setVisible(true);
-    } else if (Hit(tools[11], p)) {
+    } else if (IsHit(tools[11], p)) {
         SelectTool(11);
         StartDrag("Spa_view_eye_brow_remover_animation_1.png", lift);
         PlaceProbe(Vec2(30, 190 * POSY()), 1.0f);
-    } else if (Hit(tools[15], p)) {
+    } else if (IsHit(tools[15], p)) {
         PickShower(15);
-    } else if (Hit(tools[16], p)) {
+    } else if (IsHit(tools[16], p)) {
         Tap_Sound();
         creamRubbing = false;
         SelectedTool = 16;
         tools[16]->setScale(0);
         for (Sprite* hint : {creamTubeHint, hintHand, creamTube}) hint->setScale(1.0f);
-    } else if (Hit(tools[18], p) || Hit(tools[20], p)) {
-        const int id = Hit(tools[18], p) ? 18 : 20;
+    } else if (IsHit(tools[18], p) || IsHit(tools[20], p)) {
+        const int id = IsHit(tools[18], p) ? 18 : 20;
         SelectTool(id);
         StartDrag(id == 18 ? "Spa_view_glow_sponge.png" : "Spa_view_shiner_sponge.png", lift);
         sparkleParticle->setPosition(touchPoint + lift);
         sparkleParticle->resetSystem();
-    } else if (Hit(tools[17], p)) {
+    } else if (IsHit(tools[17], p)) {
         tools[18]->runAction(engine::JumpBy::create(0.5f, Vec2(), 10, 1));
-    } else if (Hit(tools[19], p)) {
+    } else if (IsHit(tools[19], p)) {
         tools[20]->runAction(engine::JumpBy::create(0.5f, Vec2(), 10, 1));
-    } else if (Hit(plateSliceLeft, p)) {
+    } else if (IsHit(plateSliceLeft, p)) {
         PickSlice(115, plateSliceLeft, faceSliceLeft, faceSliceRight);
-    } else if (Hit(plateSliceRight, p)) {
+    } else if (IsHit(plateSliceRight, p)) {
         PickSlice(116, plateSliceRight, faceSliceRight, faceSliceLeft);
-    } else if (Hit(creamTube, touchPoint)) {
+    } else if (IsHit(creamTube, touchPoint)) {
         creamTubeHint->setScale(0);
         hintHand->setScale(0);
         Tap_Sound();
         creamFace->setScale(1.0f);
-    } else if (Hit(this, touchPoint) && !creamRubbing && SelectedTool != 0 && SelectedTool != 115 &&
+    } else if (IsHit(this, touchPoint) && !creamRubbing && SelectedTool != 0 && SelectedTool != 115 &&
                SelectedTool != 116) {
         // The cream goes on: the tube pictures go, the icon returns, and rubbing it in starts.
         for (Sprite* hint : {creamFace, creamTube, creamTubeHint, hintHand}) hint->setScale(0);
@@ -289,11 +265,11 @@ void Spaview::FinishTouch() {
         sparkleParticle->stopSystem();
         for (int k = 1; k <= kPimples; ++k) pimpleHints[k]->setVisible(false);
     } else if (SelectedTool == 115 && faceSliceLeft->getTag() == 1) {
-        faceSliceLeft->setPosition(Vec2(100000, 100000));
+        faceSliceLeft->setPosition(kFarAway);
         plateSliceLeft->setScale(1.0f);
         SelectedTool = 0;
     } else if (SelectedTool == 116 && faceSliceRight->getTag() == 1) {
-        faceSliceRight->setPosition(Vec2(100000, 100000));
+        faceSliceRight->setPosition(kFarAway);
         plateSliceRight->setScale(1.0f);
         SelectedTool = 0;
     }

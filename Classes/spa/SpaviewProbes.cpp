@@ -17,8 +17,6 @@ using engine::Vec2;
 
 namespace {
 
-const Vec2 kFarAway(100000, 100000);
-
 constexpr int kHeldGoal = 100;  // consecutive events over the face that complete the steamer or a sponge
 
 }  // namespace
@@ -26,10 +24,10 @@ constexpr int kHeldGoal = 100;  // consecutive events over the face that complet
 // ------------------------------------------------------------------------------------------------
 // Towels
 
+// The move handler has already put the towel's picture under the finger.
 void Spaview::MoveTowel(int towel) {
     const float x = touchPoint.x, y = touchPoint.y, posx = POSX(), posy = POSY();
     Sprite* mask = towel == 7 ? faceMask2 : faceMask1;
-    if (dragSprite) dragSprite->setPosition(Vec2(x, y + 100 * posy));
 
     // The rub sound and the closed eyes come at most once a second.
     const Rect rubArea(x, y + 50 * posy, 50 * posx, 50 * posy);
@@ -64,10 +62,7 @@ void Spaview::MoveTowel(int towel) {
 // Showers: the picture, the spray and the hit box follow the finger; the frame update washes.
 
 void Spaview::MoveShower() {
-    const float posx = POSX(), posy = POSY();
-    if (dragSprite) dragSprite->setPosition(touchPoint + Vec2(-20 * posx, 100 * posy));
-    showerSpray->setPosition(touchPoint + Vec2(-70 * posx, 150 * posy));
-    showerMarker->setPosition(touchPoint + Vec2(-133 * posx, 30 * posy));
+    PlaceShower();
     StartToolSound("Shower.mp3", 2.55f);
 }
 
@@ -108,9 +103,10 @@ void Spaview::MoveHeldTool(int tool) {
 void Spaview::MovePimpleRemover() {
     toolProbe->setPosition(touchPoint + Vec2(-35, 185 * POSY()));
     toolProbe->setScale(0.3f);
+    const Rect probe = toolProbe->getBoundingBox();
     int gone = 0;
     for (int k = 1; k <= kPimples; ++k) {
-        if (toolProbe->getBoundingBox().intersectsRect(pimples[k]->getBoundingBox())) {
+        if (probe.intersectsRect(pimples[k]->getBoundingBox())) {
             pimpleHints[k]->setVisible(false);
             PlayEffectOnce("pimple remove.mp3");
             pimples[k]->setScale(0);
@@ -191,10 +187,11 @@ void Spaview::MoveSlice(int id, Sprite* slice) {
     homeButton->setVisible(false);
     nextButton->setVisible(false);
     slice->setPosition(touchPoint + Vec2(0, 100 * POSY()));
+    const Rect box = slice->getBoundingBox();
     Sprite* eye = nullptr;
-    if (slice->getBoundingBox().intersectsRect(eyeColorLeft->getBoundingBox()) && eyeColorLeft->getOpacity() == 255)
+    if (box.intersectsRect(eyeColorLeft->getBoundingBox()) && eyeColorLeft->getOpacity() == 255)
         eye = eyeColorLeft;
-    else if (slice->getBoundingBox().intersectsRect(eyeColorRight->getBoundingBox()) && eyeColorRight->getOpacity() == 255)
+    else if (box.intersectsRect(eyeColorRight->getBoundingBox()) && eyeColorRight->getOpacity() == 255)
         eye = eyeColorRight;
     if (!eye) return;
 

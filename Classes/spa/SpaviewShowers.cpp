@@ -7,8 +7,6 @@
 #include "engine/render/Sprite.h"
 #include "frame/Globals.h"
 #include "frame/SceneHelpers.h"
-#include "frame/TagChange.h"
-#include "frame/ZorderLocal.h"
 #include "spa/Spaview.h"
 
 using engine::Sprite;
@@ -22,37 +20,46 @@ engine::Rect FaceRect() { return engine::Rect(247 * POSX(), 415 * POSY(), 304 * 
 }  // namespace
 
 void Spaview::PickShower(int id) {
-    const float posx = POSX(), posy = POSY();
     Tap_Sound();
     SelectedTool = id;
     tools[id]->setScale(0);
     if (id == 8 || id == 15) PlayVoice("SHOWER AGAIN .mp3");
     RemoveDragSprite();
-    dragSprite = createSprite(this, "Spa_view_shower_move.png", touchPoint + Vec2(-20 * posx, 100 * posy), 30);
+    dragSprite = createSprite(this, "Spa_view_shower_move.png", touchPoint, 30);  // placed below
     dragSprite->setRotation(-30.f);
     showerSpray->setLocalZOrder(29);
     showerSpray->resetSystem();
     if (id == 4 || id == 22) PlayVoice("WASH IT PROPERLY .mp3");
+    PlaceShower();
+}
+
+void Spaview::PlaceShower() {
+    const float posx = POSX(), posy = POSY();
+    if (dragSprite) dragSprite->setPosition(touchPoint + Vec2(-20 * posx, 100 * posy));
     showerSpray->setPosition(touchPoint + Vec2(-70 * posx, 150 * posy));
     showerMarker->setPosition(touchPoint + Vec2(-133 * posx, 30 * posy));
 }
 
-// Counted in frames, not seconds: each frame over the face takes 5 off the mask's opacity.
+// Counted in frames, not seconds: each frame over the face takes 5 off the mask's opacity. Only a
+// shower in the hand washes, so the other frames test nothing.
 void Spaview::update(float) {
+    if (SelectedTool != 4 && SelectedTool != 8 && SelectedTool != 15 && SelectedTool != 22) return;
     const engine::Rect marker = showerMarker->getBoundingBox();
     const bool overFace = marker.intersectsRect(FaceRect());
     if (overFace && SelectedTool == 4) {
-        WashMask(4, faceMask1, 2, 3, &Spaview::clear);
+        WashMask(4, faceMask1, 2, 3);
     } else if (overFace && SelectedTool == 8) {
-        WashMask(8, faceMask2, 6, 7, &Spaview::clear2);
+        WashMask(8, faceMask2, 6, 7);
     } else if (overFace && SelectedTool == 22) {
-        WashMask(22, faceMask3, 13, 21, &Spaview::clear3);
+        WashMask(22, faceMask3, 13, 21);
     } else if (SelectedTool == 15 && marker.intersectsRect(eyeBack->getBoundingBox())) {
         WashCucumbers();
     }
 }
 
-void Spaview::WashMask(int shower, Sprite* mask, int maskStep, int towel, void (Spaview::*clearTexture)()) {
+// The finished wash leaves the drops; showing them also clears every painting (this mask's
+// texture with the rest), hides the masks and zeroes the dot counts.
+void Spaview::WashMask(int shower, Sprite* mask, int maskStep, int towel) {
     EyeClose();
     if (!mask->isVisible()) return;
     mask->setOpacity(static_cast<uint8_t>(mask->getOpacity() - 5));
@@ -67,12 +74,10 @@ void Spaview::WashMask(int shower, Sprite* mask, int maskStep, int towel, void (
     mask->setOpacity(255);
     tools[shower]->setScale(1.0f);
     tools[towel]->setOpacity(255);
-    (this->*clearTexture)();
     SelectedTool = 0;
     RemoveDragSprite();
     showerSpray->stopSystem();
-    showerMarker->setPosition(Vec2(100000, 100000));
-    ResetDotCounts();
+    showerMarker->setPosition(kFarAway);
     ResetMaskDots();
     Show_Water_Drops();
 }

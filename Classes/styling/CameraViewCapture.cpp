@@ -8,6 +8,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -57,15 +58,17 @@ void CameraView::TakePhoto(float) {
     backgroundButton->setVisible(true);
     if (running) running->setScaleY(runningScaleY);
 
+    // One read-back serves both the file and the frame.
+    const engine::Image photo = canvas->newImage();
     const std::string path = engine::RenderTexture::pathForFile(kPhotoFile);
-    isPhotoWritten = canvas->saveToFile(kPhotoFile, false);
+    isPhotoWritten = photo.saveToFile(path, false);
     if (isPhotoWritten) {
         ENGINE_LOGI(kTag, "Image Captured Successfully");
         ENGINE_LOGI(kTag, "%s", path.c_str());
     } else {
         ENGINE_LOGE(kTag, "the photo could not be written to %s; it is shown but cannot be saved", path.c_str());
     }
-    photoSprite->setTexture(engine::Texture2D::createWithImage(canvas->newImage()));
+    photoSprite->setTexture(engine::Texture2D::createWithImage(photo));
 
     // The save button, the darkening and the frame come in together.
     saveButton->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),

@@ -54,7 +54,7 @@ public:
     void onKeyReleased(int keyCode, engine::Event* event) override;
     void Tap_Sound();
     void DressTap_Sound();
-    // Present for the host's use; the scene itself never calls them.
+    // Nothing in the game calls these; Entry_Sound plays an effect with an empty file name.
     void Touch_Enable();
     void Touch_Disable();
     void Entry_Sound();

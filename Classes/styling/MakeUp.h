@@ -50,7 +50,7 @@ public:
     void EnabledKeyBack(float dt = 0.f);
     void onKeyReleased(int keyCode, engine::Event* event) override;
     void Tap_Sound();
-    // Present for the host's use; the scene itself never calls them.
+    // Nothing in the game calls these; Entry_Sound plays an effect with an empty file name.
     void Touch_Enable();
     void Touch_Disable();
     void Entry_Sound();
@@ -126,6 +126,8 @@ private:
     void buildFace();
     void buildToolPanel();
     void buildSubPanel();
+    // Every thumbnail of every category to scale 0 (MakeUpPanels.cpp).
+    void hideAllThumbnails();
 
     // Play steps (MakeUpPlay.cpp), in the order a touch meets them. Each returns whether it
     // acted; after a tool, or the gloss switched off, the touch has done its work.

@@ -60,10 +60,14 @@ void MakeUp::changeMainItem() {
     if (toolPage == 4) toolNextArrow->setOpacity(kInactive);
 }
 
-void MakeUp::ResetPanel() {
-    if (mainTag < 1 || mainTag > kCategories || mainTag == kLipGloss) return;
+void MakeUp::hideAllThumbnails() {
     for (int c = 1; c <= kCategories; ++c)
         for (int k = 1; k <= itemCount[c]; ++k) thumb[c][k]->setScale(0);
+}
+
+void MakeUp::ResetPanel() {
+    if (mainTag < 1 || mainTag > kCategories || mainTag == kLipGloss) return;
+    hideAllThumbnails();
     for (int k = 1; k <= PerPage(mainTag) && k <= itemCount[mainTag]; ++k) thumb[mainTag][k]->setScale(1.0f);
     subUpArrow->setOpacity(kInactive);
     subDownArrow->setOpacity(kActive);
@@ -74,8 +78,7 @@ void MakeUp::changeSubItem() {
     const int perPage = PerPage(mainTag), count = itemCount[mainTag];
     const int pages = (count + perPage - 1) / perPage;
     if (subPage < 0 || subPage >= pages) return;
-    for (int c = 1; c <= kCategories; ++c)
-        for (int k = 1; k <= itemCount[c]; ++k) thumb[c][k]->setScale(0);
+    hideAllThumbnails();
     for (int k = subPage * perPage + 1; k <= count && k <= (subPage + 1) * perPage; ++k) thumb[mainTag][k]->setScale(1.0f);
     // The ends mark their backward or forward arrow inactive; a category of two pages sets the
     // other arrow too, pages in between make both active.

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "engine/audio/AudioEvent.h"
 #include "engine/base/Random.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
@@ -70,9 +69,7 @@ TEST_F(SpaTest, EachMoveWipesOneDotAndTheThirtyFifthCompletesTheBlueMask) {
 
 TEST_F(SpaTest, ALiftedRubResumesWithItsTrailCountAndDots) {
     Spaview* s = enterSpa();
-    downOn(s->tools[2]);
-    rubAllDots(2, 10);
-    up(Vec2(400, 480));
+    rubOn(2, 10);
     EXPECT_EQ(s->SelectedTool, 0);
     EXPECT_EQ(s->tools[2]->getScaleX(), 1.f);
     EXPECT_EQ(s->maskTexture1->getTag(), 2);
@@ -123,9 +120,7 @@ TEST_F(SpaTest, AMoveOfAUnitStampsNothingAndTenAndAHalfUnitsStampEleven) {
 
 TEST_F(SpaTest, APageChangeUndoesAHalfRubAndTheNextPickStartsFresh) {
     Spaview* s = enterSpa();
-    downOn(s->tools[2]);
-    rubAllDots(2, 12);
-    up(Vec2(400, 480));
+    rubOn(2, 12);
     tapNode(s->nextArrow);
     EXPECT_EQ(s->currentPage, 2);
     EXPECT_EQ(s->toolPanel->getPositionX(), -1024.f);
@@ -268,10 +263,7 @@ TEST_F(SpaTest, AToolSoundPlaysForItsWholeLengthEvenAcrossTouches) {
     EXPECT_EQ(countEffect("blue mask.mp3"), 1u);
     const unsigned id = s->toolSoundId;
     up(Vec2(400, 480));
-    bool stopped = false;
-    for (const engine::AudioEvent& e : game.sounds())
-        stopped |= e.kind == engine::AudioEvent::Kind::EffectStop && e.id == id;
-    EXPECT_TRUE(stopped) << "the lift stops the sound by its id";
+    EXPECT_TRUE(effectStopped(id)) << "the lift stops the sound by its id";
 
     // A new touch within the sound's 1.02 s starts none; after it, the next wiped dot does.
     downOn(s->tools[2]);

@@ -2,7 +2,6 @@
 // the cucumber slices.
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioEvent.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "spa/SpaFaceLayout.h"
@@ -17,19 +16,11 @@ namespace {
 const Vec2 kFace(400, 480);
 const Vec2 kOffFace(100, 850);
 
-bool stoppedById(const std::vector<engine::AudioEvent>& sounds, unsigned id) {
-    for (const engine::AudioEvent& e : sounds)
-        if (e.kind == engine::AudioEvent::Kind::EffectStop && e.id == id) return true;
-    return false;
-}
-
 }  // namespace
 
 TEST_F(SpaTest, ATowelWipesTheDropsAndItsLastWipeCompletesAtOnce) {
     Spaview* s = enterSpa();
-    downOn(s->tools[2]);
-    rubAllDots(2);
-    up(kFace);
+    rubOn(2);
     downOn(s->tools[4]);
     move(Vec2(520, 520));
     game.frames(55);
@@ -76,7 +67,7 @@ TEST_F(SpaTest, SteamerAndSpongesCountAHundredEventsInARow) {
     const unsigned id = s->toolSoundId;
     move(kFace);
     EXPECT_TRUE(s->stepDone[9]);
-    EXPECT_TRUE(stoppedById(game.sounds(), id)) << "the steamer's sound stops at completion";
+    EXPECT_TRUE(effectStopped(id)) << "the steamer's sound stops at completion";
     EXPECT_FALSE(s->steamParticle->isActive());
     EXPECT_EQ(s->SelectedTool, 0);
     EXPECT_EQ(s->tools[9]->getScaleX(), 1.f);
@@ -90,7 +81,7 @@ TEST_F(SpaTest, SteamerAndSpongesCountAHundredEventsInARow) {
     game.clearSounds();
     move(kFace);
     EXPECT_TRUE(s->stepDone[18]);
-    EXPECT_FALSE(stoppedById(game.sounds(), glowId));
+    EXPECT_FALSE(effectStopped(glowId));
     EXPECT_FALSE(s->sparkleParticle->isActive());
     up(kFace);
 }

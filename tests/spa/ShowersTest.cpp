@@ -39,9 +39,7 @@ TEST_F(SpaTest, EachMaskFadesInFiftyOneFramesAndScoresAfterItsBrush) {
             Spaview* s = enterSpa();
             engine::Sprite* mask = s->*c.mask;
             turnTo(c.page);
-            downOn(s->tools[c.brush]);
-            rubAllDots(c.brush, brushDone ? 35 : 3);
-            up(kAway);
+            rubOn(c.brush, brushDone ? 35 : 3);
             ASSERT_EQ(s->stepDone[c.brush], brushDone);
 
             downOn(s->tools[c.shower]);
@@ -74,9 +72,7 @@ TEST_F(SpaTest, EachMaskFadesInFiftyOneFramesAndScoresAfterItsBrush) {
 
 TEST_F(SpaTest, LiftingMidFadeKeepsTheMaskHalfWashed) {
     Spaview* s = enterSpa();
-    downOn(s->tools[2]);
-    rubAllDots(2, 5);
-    up(kAway);
+    rubOn(2, 5);
     downOn(s->tools[4]);
     move(kOverFace);
     game.frames(19);
@@ -93,9 +89,7 @@ TEST_F(SpaTest, LiftingMidFadeKeepsTheMaskHalfWashed) {
 
 TEST_F(SpaTest, AFinishedWashClearsEveryMaskAndTheCream) {
     Spaview* s = enterSpa();
-    downOn(s->tools[2]);
-    rubAllDots(2, 3);
-    up(kAway);
+    rubOn(2, 3);
     s->faceMask2->setVisible(true);
     s->faceMask3->setVisible(true);
     s->maskTexture3->setTag(2);
@@ -131,9 +125,7 @@ TEST_F(SpaTest, AFinishedWashClearsEveryMaskAndTheCream) {
 TEST_F(SpaTest, TheFourthShowerWashesTheSlicesOffOnceEvenFromOneEye) {
     Spaview* s = enterSpa();
     turnTo(5);
-    downOn(s->plateSliceLeft);
-    move(Vec2(311, 475));
-    up(Vec2(311, 475));
+    laySlice(s->plateSliceLeft, Vec2(311, 475));
     EXPECT_EQ(s->eyeColorLeft->getOpacity(), 254);
     EXPECT_EQ(s->faceSliceLeft->getTag(), 10);
     EXPECT_FALSE(s->eyeHintLeft->isVisible()) << "one slice shows no hints";
@@ -154,12 +146,8 @@ TEST_F(SpaTest, TheFourthShowerWashesTheSlicesOffOnceEvenFromOneEye) {
     EXPECT_EQ(s->tools[15]->getScaleX(), 1.f);
 
     // Both slices, both hints at the irises; washed again: the hints go, no second burst.
-    downOn(s->plateSliceRight);
-    move(Vec2(311, 475));
-    up(Vec2(311, 475));
-    downOn(s->plateSliceLeft);
-    move(Vec2(485, 475));
-    up(Vec2(485, 475));
+    laySlice(s->plateSliceRight, Vec2(311, 475));
+    laySlice(s->plateSliceLeft, Vec2(485, 475));
     EXPECT_TRUE(s->eyeHintLeft->isVisible());
     EXPECT_TRUE(s->eyeHintRight->isVisible());
     game.clearSounds();

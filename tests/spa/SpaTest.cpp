@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioEvent.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -85,6 +86,18 @@ void SpaPlayer::rubAllDots(int tool, int count) {
     }
 }
 
+void SpaPlayer::rubOn(int tool, int count) {
+    downOn(spa->tools[tool]);
+    rubAllDots(tool, count);
+    up(Vec2(400, 480));
+}
+
+void SpaPlayer::laySlice(const engine::Node* plate, Vec2 p) {
+    downOn(plate);
+    move(p);
+    up(p);
+}
+
 void SpaPlayer::holdOverFace(Vec2 p, int frames) {
     move(p);
     harness().frames(frames);
@@ -115,29 +128,29 @@ unsigned SpaPlayer::countEffect(const std::string& file) const {
     return static_cast<unsigned>(std::count(played.begin(), played.end(), file));
 }
 
+bool SpaPlayer::effectStopped(unsigned id) const {
+    for (const engine::AudioEvent& e : harness().sounds())
+        if (e.kind == engine::AudioEvent::Kind::EffectStop && e.id == id) return true;
+    return false;
+}
+
+void SpaPlayer::playMaskSteps(int brush, int shower, int towel) {
+    const Vec2 face(400, 480);
+    rubOn(brush);
+    downOn(spa->tools[shower]);
+    holdOverFace(Vec2(520, 520), 55);
+    up(face);
+    downOn(spa->tools[towel]);
+    wipeAllDrops();
+    up(face);
+}
+
 void SpaPlayer::playAllSteps() {
     const Vec2 face(400, 480);
-    // Page 1: blue mask, its shower, the towel.
-    downOn(spa->tools[2]);
-    rubAllDots(2);
-    up(face);
-    downOn(spa->tools[4]);
-    holdOverFace(Vec2(520, 520), 55);
-    up(face);
-    downOn(spa->tools[3]);
-    wipeAllDrops();
-    up(face);
-    // Page 2: pink mask, shower, towel.
+    // Page 1: blue mask, its shower, the towel; page 2: the pink ones.
+    playMaskSteps(2, 4, 3);
     turnTo(2);
-    downOn(spa->tools[6]);
-    rubAllDots(6);
-    up(face);
-    downOn(spa->tools[8]);
-    holdOverFace(Vec2(520, 520), 55);
-    up(face);
-    downOn(spa->tools[7]);
-    wipeAllDrops();
-    up(face);
+    playMaskSteps(6, 8, 7);
     // Page 3: steamer, pimples, brows.
     turnTo(3);
     downOn(spa->tools[9]);
@@ -152,23 +165,11 @@ void SpaPlayer::playAllSteps() {
     up(face);
     // Page 4: green mask, shower, towel.
     turnTo(4);
-    downOn(spa->tools[13]);
-    rubAllDots(13);
-    up(face);
-    downOn(spa->tools[22]);
-    holdOverFace(Vec2(520, 520), 55);
-    up(face);
-    downOn(spa->tools[21]);
-    wipeAllDrops();
-    up(face);
+    playMaskSteps(13, 22, 21);
     // Page 5: both slices on the eyes, their shower, the cream.
     turnTo(5);
-    downOn(spa->plateSliceLeft);
-    move(Vec2(311, 475));
-    up(Vec2(311, 475));
-    downOn(spa->plateSliceRight);
-    move(Vec2(485, 475));
-    up(Vec2(485, 475));
+    laySlice(spa->plateSliceLeft, Vec2(311, 475));
+    laySlice(spa->plateSliceRight, Vec2(485, 475));
     downOn(spa->tools[15]);
     holdOverFace(Vec2(533, 545), 3);
     up(face);

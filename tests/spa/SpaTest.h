@@ -41,6 +41,10 @@ public:
     // Moves the finger so that the painting's stamping point lands on each of its dots in turn:
     // one dot wiped per move.
     void rubAllDots(int tool, int count = -1);
+    // Picks the painting from the panel, rubs as rubAllDots does and lifts the finger.
+    void rubOn(int tool, int count = -1);
+    // Picks the slice from its plate, drags it to the point (an eye, or anywhere) and lifts it there.
+    void laySlice(const engine::Node* plate, engine::Vec2 layerPoint);
     // Holds the finger still over the face for the frames.
     void holdOverFace(engine::Vec2 layerPoint, int frames);
     // Sweeps the towel over the face until no drop is left (or the time runs out).
@@ -52,6 +56,8 @@ public:
 
     // The effects played since the last clearSounds(), by file.
     unsigned countEffect(const std::string& file) const;
+    // Whether the effect of that id was stopped since the last clearSounds().
+    bool effectStopped(unsigned id) const;
 
     // Plays all seventeen steps from entry, in the order of the panel's pages; the finger that
     // finished the last one is still down.
@@ -60,6 +66,10 @@ public:
     Spaview* spa = nullptr;
 
 private:
+    // One of the pages with a mask: the brush rubs every dot, the shower washes the mask off and
+    // the towel wipes the drops.
+    void playMaskSteps(int brush, int shower, int towel);
+
     GameHarness* harness_ = nullptr;
     GameHarness& harness() const { return *harness_; }
 };

@@ -9,8 +9,8 @@
 
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
 #include "styling/CameraViewTest.h"
+#include "styling/StyledFigureSupport.h"
 
 namespace lumetta::test {
 namespace {
@@ -26,13 +26,6 @@ std::size_t compliments(const std::vector<std::string>& played) {
     return n;
 }
 
-// The picture a sprite shows now (a swapped texture keeps its file's path).
-std::string shownPicture(const engine::Sprite* sprite) {
-    const std::string& path = sprite->getTexture()->getPath();
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 TEST_F(CameraViewTest, TheBackgroundButtonStepsThroughTheSixBackdropsAndRoundAgain) {
     enterReadyBooth();
     const engine::Vec2 place = booth->background->getPosition();
@@ -40,7 +33,7 @@ TEST_F(CameraViewTest, TheBackgroundButtonStepsThroughTheSixBackdropsAndRoundAga
     for (int expected : {2, 3, 4, 5, 6, 1, 2}) {
         tapOn(booth->backgroundButton);
         EXPECT_EQ(booth->backgroundIndex, expected);
-        EXPECT_EQ(shownPicture(booth->background), "camera_view_Background_" + std::to_string(expected) + ".png");
+        EXPECT_EQ(PictureOf(booth->background), "camera_view_Background_" + std::to_string(expected) + ".png");
         game.seconds(0.45);  // the bounce is over
     }
     EXPECT_EQ(booth->background->getPosition(), place);
