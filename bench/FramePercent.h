@@ -12,6 +12,7 @@
 #include "engine/render/GL.h"
 #include "engine/render/GLContext.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 
 namespace bench {
@@ -35,6 +36,29 @@ inline void prepareDirector() {
     d.setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
     d.setAnimationInterval(kFrameSeconds);
     engine::FileUtils::getInstance().setResourceRoot(LUMETTA_DEFAULT_RESOURCES);
+}
+
+// Runs the scene on the director and draws its first frame; the scene's child of type Layer (the
+// screen's own layer), null when it has none.
+template <class Layer>
+Layer* runScene(engine::Scene* scene) {
+    engine::Director& d = engine::Director::getInstance();
+    d.runWithScene(scene);
+    d.drawScene();
+    Layer* layer = nullptr;
+    for (engine::Node* child : d.getRunningScene()->getChildren())
+        if (auto* found = dynamic_cast<Layer*>(child)) layer = found;
+    return layer;
+}
+
+// Runs frames before the timed ones; with `finish`, each is finished like a timed one, so that
+// none is left waiting in the driver for the first timed frame to pay for.
+inline void warmUp(int frames, bool finish) {
+    engine::Director& d = engine::Director::getInstance();
+    for (int i = 0; i < frames; ++i) {
+        d.drawScene();
+        if (finish) glFinish();
+    }
 }
 
 // Runs the benchmark's iterations, each one whole frame drawn into the context and waited for;

@@ -15,6 +15,7 @@
 
 #include <vector>
 
+#include "BenchContext.h"
 #include "SalonRig.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Sprite.h"
@@ -61,12 +62,7 @@ void BM_SalonFrameDrawnHeadless(benchmark::State& state) {
         state.SkipWithError("no offscreen GL context on this machine, or the salon did not start");
         return;
     }
-    Clock::duration measured{};
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        rig.frame();
-        measured += Clock::now() - start;
-    }
+    const Clock::duration measured = bench::timeDrawnFrames(state, bench::sharedContext());
     state.counters["draw_calls"] = rig.renderer()->getDrawCallCount();
     state.counters["quads"] = rig.renderer()->getQuadCount();
     state.counters["fragments"] = static_cast<double>(rig.fragmentsPerFrame());

@@ -6,7 +6,6 @@
 #include "engine/base/Random.h"
 #include "engine/render/GL.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "hairsalon/HairSalonViewConfig.h"
 
 namespace bench {
@@ -23,15 +22,8 @@ SalonRig::SalonRig(bool draw) {
         renderer_ = std::make_unique<engine::Renderer>(engine::Size(768, 1024));
         d.setRenderer(renderer_.get());
     }
-    d.runWithScene(HairSalon::createScene());
-    d.drawScene();
-    for (engine::Node* child : d.getRunningScene()->getChildren())
-        if (auto* s = dynamic_cast<HairSalon*>(child)) salon_ = s;
-    // Each warm-up frame is finished like a timed one: none is left waiting in the driver.
-    for (int i = 0; i < 120; ++i) {
-        d.drawScene();
-        if (renderer_) glFinish();
-    }
+    salon_ = runScene<HairSalon>(HairSalon::createScene());
+    warmUp(120, draw);
 }
 
 SalonRig::~SalonRig() {

@@ -50,16 +50,9 @@ public:
         context_->makeCurrent();
         renderer_ = std::make_unique<engine::Renderer>(engine::Size(768, 1024));
         d.setRenderer(renderer_.get());
-        d.runWithScene(Spaview::createScene());
-        d.drawScene();
-        for (engine::Node* child : d.getRunningScene()->getChildren())
-            if (auto* s = dynamic_cast<Spaview*>(child)) spa_ = s;
+        spa_ = bench::runScene<Spaview>(Spaview::createScene());
         if (!spa_) return;
-        // Past the intro, each warm-up frame finished so that the first timed one pays for none.
-        for (int i = 0; i < 90; ++i) {
-            d.drawScene();
-            glFinish();
-        }
+        bench::warmUp(90, true);  // past the intro
         const engine::Sprite* sponge = spa_->tools[2];
         touch(engine::TouchPhase::Began, sponge->getParent()->convertToWorldSpace(sponge->getPosition()));
         d.drawScene();

@@ -147,7 +147,6 @@ GLContext::~GLContext() {
     if (g_current == this) g_current = nullptr;
 }
 
-
 std::unique_ptr<GLContext> GLContext::create(GLContextMode mode, int width, int height,
                                              const GLContextAttributes& attributes,
                                              const std::string& title) {

@@ -311,26 +311,27 @@ void Renderer::flush() {
     queuedQuads_ = 0;
 }
 
-void Renderer::drawBatch(Batch& batch_) {
-    if (batch_.quads.empty()) return;
+void Renderer::drawBatch(const Batch& batch) {
+    if (batch.quads.empty()) return;
     ++drawCalls_;
-    quadsDrawn_ += static_cast<unsigned>(batch_.quads.size());
-    if (observer_) observer_(batch_.quads.data(), batch_.quads.size(), batch_.texture.get(), batch_.blend);
+    quadsDrawn_ += static_cast<unsigned>(batch.quads.size());
+    if (observer_) observer_(batch.quads.data(), batch.quads.size(), batch.texture.get(), batch.blend);
     if (GLContext::isGLAvailable() && prepareBuffers()) {
-        GLProgram* program = batch_.state->getGLProgram();
-        if (GLProgramState::apply(program, *batch_.table, getProjection())) {
+        GLProgram* program = batch.state->getGLProgram();
+        if (GLProgramState::apply(program, *batch.table, getProjection())) {
             CHECK_GL(glActiveTexture(GL_TEXTURE0));
-            GLuint texture = batch_.texture->getName();
+            GLuint texture = batch.texture->getName();
             CHECK_GL(glBindTexture(GL_TEXTURE_2D, texture));
-            if (batch_.blend == BlendFunc::opaque()) {
+            const bool unblended = batch.blend == BlendFunc::opaque();
+            if (unblended) {
                 CHECK_GL(glDisable(GL_BLEND));
             } else {
                 CHECK_GL(glEnable(GL_BLEND));
-                CHECK_GL(glBlendFunc(batch_.blend.src, batch_.blend.dst));
+                CHECK_GL(glBlendFunc(batch.blend.src, batch.blend.dst));
             }
             CHECK_GL(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_));
-            CHECK_GL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.quads.size() * sizeof(Quad)),
-                                  batch_.quads.data(), GL_STREAM_DRAW));
+            CHECK_GL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.quads.size() * sizeof(Quad)),
+                                  batch.quads.data(), GL_STREAM_DRAW));
             const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
             CHECK_GL(glEnableVertexAttribArray(GLProgram::kPositionLocation));
             CHECK_GL(glEnableVertexAttribArray(GLProgram::kColorLocation));
@@ -342,12 +343,12 @@ void Renderer::drawBatch(Batch& batch_) {
             CHECK_GL(glVertexAttribPointer(GLProgram::kTexCoordLocation, 2, GL_FLOAT, GL_FALSE, stride,
                                            reinterpret_cast<const void*>(offsetof(QuadVertex, texCoord))));
             CHECK_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
-            if (batch_.unfiltered) CHECK_GL(glBindSampler(0, nearestSampler_));
-            CHECK_GL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.quads.size() * 6), GL_UNSIGNED_SHORT,
+            if (batch.unfiltered) CHECK_GL(glBindSampler(0, nearestSampler_));
+            CHECK_GL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads.size() * 6), GL_UNSIGNED_SHORT,
                                     nullptr));
-            if (batch_.unfiltered) CHECK_GL(glBindSampler(0, 0));
-            CHECK_GL(glEnable(GL_BLEND));
-            if (savings_.releaseUploadedPixels) batch_.texture->releaseUploadedPixels();
+            if (batch.unfiltered) CHECK_GL(glBindSampler(0, 0));
+            if (unblended) CHECK_GL(glEnable(GL_BLEND));  // blending is on between batches
+            if (savings_.releaseUploadedPixels) batch.texture->releaseUploadedPixels();
         }
     }
 }

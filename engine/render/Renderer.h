@@ -153,7 +153,7 @@ private:
     // Ends the batch being filled; it waits in pending_ for the next flush.
     void closeBatch();
     void leaveOutHiddenParts();
-    void drawBatch(Batch& batch);
+    void drawBatch(const Batch& batch);
     // Counts the batch just sent; true when the frame's first part is now big enough to hand off.
     bool handOffDue(const Batch& batch);
 

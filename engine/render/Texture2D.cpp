@@ -175,12 +175,11 @@ void plannedRun(int y0, int y1, const std::vector<float>& lo, const std::vector<
     }
 }
 
-// Joins neighbouring bands of one run (bands[from..]) into one straight-sided band wherever its
-// sides still stay outside every row's bounds (`lo`, `hi` as for plannedRun) and it fills fewer
-// extra pixels than kBandWorth: the cheapest join first, until none is worth it. The joined band
-// keeps the outer edges of the two, so it meets its neighbours as they did.
-void joinCheapBands(std::vector<Texture2D::Band>& bands, const std::vector<float>& lo, const std::vector<float>& hi,
-                    std::size_t from) {
+// Joins neighbouring bands of one run into one straight-sided band wherever its sides still stay
+// outside every row's bounds (`lo`, `hi` as for plannedRun) and it fills fewer extra pixels than
+// kBandWorth: the cheapest join first, until none is worth it. The joined band keeps the outer
+// edges of the two, so it meets its neighbours as they did.
+void joinCheapBands(std::vector<Texture2D::Band>& bands, const std::vector<float>& lo, const std::vector<float>& hi) {
     auto join = [&](const Texture2D::Band& a, const Texture2D::Band& b, Texture2D::Band& out) {
         if (a.bottom != b.top) return false;
         out = {a.top, b.bottom, a.topLeft, a.topRight, b.bottomLeft, b.bottomRight};
@@ -195,11 +194,11 @@ void joinCheapBands(std::vector<Texture2D::Band>& bands, const std::vector<float
         }
         return true;
     };
-    while (bands.size() > from + 1) {
+    while (bands.size() > 1) {
         float cheapest = kBandWorth;
         std::size_t at = 0;
         Texture2D::Band best{};
-        for (std::size_t i = from; i + 1 < bands.size(); ++i) {
+        for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
             Texture2D::Band joined{};
             if (!join(bands[i], bands[i + 1], joined)) continue;
             const float extra = bandArea(joined) - bandArea(bands[i]) - bandArea(bands[i + 1]);
@@ -227,9 +226,9 @@ void outlineRun(int y0, int y1, const std::vector<float>& lo, const std::vector<
     };
     std::vector<Texture2D::Band> planned, greedy;
     plannedRun(y0, y1, lo, hi, width, planned);
-    joinCheapBands(planned, lo, hi, 0);
+    joinCheapBands(planned, lo, hi);
     greedyRun(y0, y1, lo, hi, width, greedy);
-    joinCheapBands(greedy, lo, hi, 0);
+    joinCheapBands(greedy, lo, hi);
     const std::vector<Texture2D::Band>& best = cost(planned) < cost(greedy) ? planned : greedy;
     out.insert(out.end(), best.begin(), best.end());
 }

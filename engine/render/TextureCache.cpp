@@ -37,7 +37,7 @@ void TextureCache::prefetchImage(const std::string& file) {
     // before any worker decodes.
     static const bool decodersReady = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
     (void)decodersReady;
-    pending_[path] = std::async(std::launch::async, [this, path] { return decode(path); });
+    pending_[path] = std::async(std::launch::async, [path] { return decode(path); });
 }
 
 Texture2D* TextureCache::addImage(const std::string& file) {

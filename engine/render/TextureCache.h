@@ -59,7 +59,7 @@ private:
         std::string reason;
     };
     std::string keyFor(const std::string& file) const;
-    Decoded decode(const std::string& path);
+    static Decoded decode(const std::string& path);
 
     std::map<std::string, std::future<Decoded>> pending_;  // prefetches by resolved path
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -65,7 +66,7 @@ bool writeThroughTemporary(const std::string& path, const std::string& data) {
     }
     auto fail = [&]() {
         ENGINE_LOGE("FileUtils", "cannot write %s: %s", path.c_str(), std::strerror(errno));
-        ::close(fd);
+        if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
         return false;
     };
@@ -83,11 +84,7 @@ bool writeThroughTemporary(const std::string& path, const std::string& data) {
         left -= static_cast<std::size_t>(n);
     }
     if (::fsync(fd) != 0) return fail();
-    if (::close(fd) != 0) {
-        ENGINE_LOGE("FileUtils", "cannot write %s: %s", path.c_str(), std::strerror(errno));
-        ::unlink(temp.c_str());
-        return false;
-    }
+    if (::close(std::exchange(fd, -1)) != 0) return fail();  // closed either way: not again
     if (std::rename(temp.c_str(), path.c_str()) == 0) return true;
     ENGINE_LOGE("FileUtils", "cannot replace %s: %s", path.c_str(), std::strerror(errno));
     ::unlink(temp.c_str());

@@ -92,14 +92,11 @@ bool UserDefault::flush() {
     ensureLoaded();
     const std::string xml = toXml();
     bool ok = true;
-    if (!hasFile_ || xml != onDisk_) {
+    if (xml != onDisk_) {
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
         ok = writer_ ? writer_(path_, xml) : FileUtils::writeFileAtomically(path_, xml);
-        if (ok) {
-            onDisk_ = xml;
-            hasFile_ = true;
-        }
+        if (ok) onDisk_ = xml;
     }
     StoreEvent event;
     event.kind = StoreEvent::Kind::Flush;
@@ -121,7 +118,6 @@ void UserDefault::setDirectory(const std::string& dir) {
 
 void UserDefault::reload() {
     loaded_ = false;
-    hasFile_ = false;
     onDisk_.clear();
     values_.clear();
     path_.clear();
@@ -196,7 +192,6 @@ void UserDefault::loadFrom(const std::string& path) {
         ENGINE_LOGW("UserDefault", "%s: dropped %d entries that are not bool, int, float or string", path.c_str(), dropped);
     // What the file holds, as flush would write it: a flush with nothing changed writes nothing.
     onDisk_ = toXml();
-    hasFile_ = true;
 }
 
 void UserDefault::keepAside(const std::string& path, const std::string& why) {

@@ -97,8 +97,7 @@ private:
     bool loaded_ = false;
     std::string directory_;   // as given to setDirectory
     std::string path_;        // resolved when loaded
-    std::string onDisk_;      // the file's text as flush would write it, when hasFile_
-    bool hasFile_ = false;
+    std::string onDisk_;      // the file's text as flush would write it; "" while there is none
     Observer observer_;
     Writer writer_;
 };

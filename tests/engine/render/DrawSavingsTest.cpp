@@ -31,6 +31,20 @@ bool inBand(const Texture2D::Band& b, float x, float y) {
     return x >= b.topLeft + (b.bottomLeft - b.topLeft) * t && x <= b.topRight + (b.bottomRight - b.topRight) * t;
 }
 
+// Whether the point lies in any band of the outline.
+bool inOutline(const std::vector<Texture2D::Band>& bands, float x, float y) {
+    for (const auto& b : bands)
+        if (inBand(b, x, y)) return true;
+    return false;
+}
+
+// The pixels the outline's bands cover together.
+float outlineArea(const std::vector<Texture2D::Band>& bands) {
+    float area = 0;
+    for (const auto& b : bands) area += (b.bottom - b.top) * (b.topRight - b.topLeft + b.bottomRight - b.bottomLeft) / 2;
+    return area;
+}
+
 }  // namespace
 
 // Every pixel that shows, with the pixel of margin filtering reaches, lies inside the outline;
@@ -67,9 +81,8 @@ TEST(TextureOutlineTest, HoldsEveryShownPixelWithItsMarginInBandsThatNeverOverla
                 for (float dx : {-1.f, 0.f, 1.f, 2.f}) {
                     const float px = std::min<float>(std::max(0.f, x + dx), c.width);
                     const float py = std::min<float>(std::max(0.f, y + dy), c.height);
-                    bool held = false;
-                    for (const auto& b : bands) held = held || inBand(b, px, py);
-                    EXPECT_TRUE(held) << "(" << px << ", " << py << ") of the pixel at " << x << ", " << y;
+                    EXPECT_TRUE(inOutline(bands, px, py))
+                        << "(" << px << ", " << py << ") of the pixel at " << x << ", " << y;
                 }
         for (std::size_t i = 0; i < bands.size(); ++i) {
             EXPECT_LT(bands[i].top, bands[i].bottom);
@@ -79,9 +92,7 @@ TEST(TextureOutlineTest, HoldsEveryShownPixelWithItsMarginInBandsThatNeverOverla
                 EXPECT_LE(bands[i - 1].bottom, bands[i].top) << "bands overlap";
             }
         }
-        float area = 0;
-        for (const auto& b : bands) area += (b.bottom - b.top) * (b.topRight - b.topLeft + b.bottomRight - b.bottomLeft) / 2;
-        EXPECT_LT(area, 0.8f * c.width * c.height) << "the outline should leave the empty parts out";
+        EXPECT_LT(outlineArea(bands), 0.8f * c.width * c.height) << "the outline should leave the empty parts out";
     }
 
     RefPtr<Texture2D> clear = adoptRef(Texture2D::newWithImage(Image(8, 8)));
@@ -239,15 +250,10 @@ TEST(TextureOutlineTest, JoinsBandsWhenTheJoinFillsFewMorePixels) {
     }
     RefPtr<Texture2D> texture = adoptRef(Texture2D::newWithImage(pictureWith(kWidth, kHeight, strand, Color4B(90, 60, 20, 255))));
     const auto& bands = texture->getVisibleOutline();
-    for (auto [x, y] : strand) {
-        bool held = false;
-        for (const auto& b : bands) held = held || inBand(b, static_cast<float>(x), static_cast<float>(y));
-        ASSERT_TRUE(held) << "the pixel at " << x << ", " << y;
-    }
+    for (auto [x, y] : strand)
+        ASSERT_TRUE(inOutline(bands, static_cast<float>(x), static_cast<float>(y))) << "the pixel at " << x << ", " << y;
     EXPECT_EQ(bands.size(), 2u);
-    float area = 0;
-    for (const auto& b : bands) area += (b.bottom - b.top) * (b.topRight - b.topLeft + b.bottomRight - b.bottomLeft) / 2;
-    EXPECT_LT(area, 1.1f * (kThickness + 4) * kHeight) << "the outline should still follow the strand";
+    EXPECT_LT(outlineArea(bands), 1.1f * (kThickness + 4) * kHeight) << "the outline should still follow the strand";
 }
 
 // A curl (a strand swinging side to side, the shape of the salon's curly hair) is cut where the
@@ -267,9 +273,8 @@ TEST(TextureOutlineTest, CutsACurlWhereTheWholeOutlineCostsLeast) {
             for (float dx : {-1.f, 0.f, 1.f, 2.f}) {
                 const float px = std::min<float>(std::max(0.f, x + dx), kWidth);
                 const float py = std::min<float>(std::max(0.f, y + dy), kHeight);
-                bool held = false;
-                for (const auto& b : bands) held = held || inBand(b, px, py);
-                ASSERT_TRUE(held) << "(" << px << ", " << py << ") of the pixel at " << x << ", " << y;
+                ASSERT_TRUE(inOutline(bands, px, py))
+                    << "(" << px << ", " << py << ") of the pixel at " << x << ", " << y;
             }
     for (std::size_t i = 1; i < bands.size(); ++i) EXPECT_EQ(bands[i - 1].bottom, bands[i].top) << "bands meet";
     EXPECT_LE(bands.size(), 15u) << "taking each band as long as it may go cuts this curl into 19";
