@@ -39,25 +39,25 @@ public:
     static constexpr int kMaxStrands = 300;
     static constexpr int kToolSlots = 25;
 
-    // --- entry, exits, sounds ---
+    // --- entry, exits, sounds (HairSalon.cpp) ---
     void Start_Vocal(float dt = 0.f);
     void Tap_Sound();
     void replaceScene(float dt = 0.f);
     void EnabledKeyBack(float dt = 0.f);
     void onKeyReleased(int keyCode, engine::Event* event) override;
 
-    // --- touch dispatch ---
+    // --- touch dispatch (HairSalonPanel.cpp) ---
     virtual bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchesMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchesEnded(engine::Touch* touch, engine::Event* event);
     void RandomEnable(float dt = 0.f);
     void RandomAppriciation();
 
-    // --- panel ---
+    // --- panel (HairSalonPanel.cpp) ---
     void ResetAllFlag();
     void Check_Shadow();
 
-    // --- washing ---
+    // --- washing (HairSalonWashing.cpp) ---
     void Shampoo_Method(engine::Vec2 point);
     void Towel_Method(engine::Vec2 point);
     void Shower_Method(engine::Vec2 point);
@@ -65,7 +65,7 @@ public:
     void RemoveChildDrop(engine::Node* drop);
     void SetPreviousRotation();
 
-    // --- cutting ---
+    // --- cutting (HairSalonCutting.cpp) ---
     void SccisorMethod(engine::Vec2 point);
     void TrimmerMethod(engine::Vec2 point);
     void RazorMethod(engine::Vec2 point);
@@ -73,7 +73,7 @@ public:
     void ParticleGenerator(engine::Sprite* strand, engine::Vec2 point, float cutFraction);
     void RemoveChildSeq(engine::Node* node);
 
-    // --- styling ---
+    // --- styling (HairSalonStyling.cpp) ---
     void BlowerMethod(engine::Vec2 point);
     void CombMethod(engine::Vec2 point);
     void StraightMethod(engine::Vec2 point);
@@ -82,10 +82,10 @@ public:
     void ColorMethod(engine::Vec2 point);
     float changingAngleAccordingToCoordinateSystem(engine::Vec2 from, engine::Vec2 to, float angle);
 
-    // --- default hair ---
+    // --- default hair (HairSalon.cpp) ---
     void SetDefaultHait();
 
-    // --- face and hint ---
+    // --- face and hint (HairSalonFace.cpp) ---
     void Random_Animation(float dt = 0.f);
     void Happy_Animation();
     void Angry_Animation();
