@@ -187,6 +187,8 @@ private:
     void ToolDrop();
     // Starts the tool sound unless one is still within its time.
     void StartToolSound(const char* file, float seconds);
+    // Stops the tool sound and frees its gate.
+    void StopToolSound();
     void HoldVoiceGate(float seconds);
     void ResetMaskDots();
     void ResetCreamDots();

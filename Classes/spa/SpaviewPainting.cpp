@@ -217,7 +217,7 @@ void Spaview::clear3() { ClearTexture(maskTexture3); }
 void Spaview::clear4() { ClearTexture(creamTexture); }
 
 // ------------------------------------------------------------------------------------------------
-// The tool-sound gate: one tool sound at a time, for its whole length, even across touches.
+// The tool-sound gate: one tool sound at a time, for its whole length unless it is stopped.
 
 void Spaview::StartToolSound(const char* file, float seconds) {
     if (toolSoundPlaying != 0) return;
@@ -229,4 +229,11 @@ void Spaview::StartToolSound(const char* file, float seconds) {
 void Spaview::soundReset(float) {
     engine::AudioEngine::getInstance().stopEffect(toolSoundId);
     toolSoundPlaying = 0;
+}
+
+// A sound stopped early frees its gate at once, and its time running out later must not stop
+// the sound started after it.
+void Spaview::StopToolSound() {
+    unschedule(&Spaview::soundReset);
+    soundReset();
 }

@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/input/Touch.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -145,6 +144,10 @@ void Spaview::PickTowel(int id) {
 }
 
 void Spaview::PickSlice(int id, Sprite* plate, Sprite* slice, Sprite* other) {
+    // Picked while a page change slides it home, the slice leaves the slide: it goes only where
+    // the finger takes it, and its plate brings back no copy when the slide would have ended.
+    slice->stopAllActions();
+    plate->stopAllActions();
     Tap_Sound();
     plate->setScale(0);
     SelectedTool = id;
@@ -253,7 +256,7 @@ void Spaview::FinishTouch() {
         completionShown = 1;
         ViewComplete();
     }
-    engine::AudioEngine::getInstance().stopEffect(toolSoundId);
+    StopToolSound();
 
     if (SelectedTool != 0 && SelectedTool != 115 && SelectedTool != 116 && SelectedTool != 16) {
         EyeOpen();

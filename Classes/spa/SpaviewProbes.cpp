@@ -2,7 +2,6 @@
 // movement, the steamer and the two sponges held over the face, the pimple remover, the brow
 // tweezer and the cucumber slices laid on the eyes.
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Rect.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -49,7 +48,7 @@ void Spaview::MoveTowel(int towel) {
 
     if (dropsLeft != 0) return;
     EyeOpen();
-    engine::AudioEngine::getInstance().stopEffect(toolSoundId);
+    StopToolSound();
     if (!stepDone[towel]) StepBurst(mask);
     stepDone[towel] = true;
     tools[towel]->setScale(1.0f);
@@ -87,7 +86,7 @@ void Spaview::MoveHeldTool(int tool) {
     stepDone[tool] = true;
     if (steamer) {
         PlayVoice("AHA I AM FEELING SO GOOD .mp3");
-        engine::AudioEngine::getInstance().stopEffect(toolSoundId);
+        StopToolSound();
         StepBurst(faceMask2);
     } else {
         StepBurst(faceMask2);
@@ -95,6 +94,8 @@ void Spaview::MoveHeldTool(int tool) {
     }
     particle->stopSystem();
     ToolDrop();
+    // The steamer closed her eyes when it was picked and has now left her face.
+    if (steamer) EyeOpen();
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -169,6 +170,9 @@ void Spaview::MoveTweezer() {
         tools[11]->setScale(1.0f);
         StepBurst(faceMask2);
         SelectedTool = 0;
+        // The pluck that got here has just shut the voice gate for its own half second; the
+        // step's voice takes the gate over instead of being lost behind it.
+        background->stopAllActions();
         PlayVoice("MY EYE BROWS ARE IN SHAPE .mp3");
     }
 

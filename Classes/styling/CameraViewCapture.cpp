@@ -31,6 +31,9 @@ constexpr const char* kTag = "CameraView";
 // photo, or none, in the frame.
 void CameraView::TakePhoto(float) {
     isPhotoShown = true;
+    // A bounce started by a tap while the capture was pending would scale its button back up
+    // over the photo; the buttons go out of sight and stay there until the photo is closed.
+    for (engine::Node* button : {cameraButton, backgroundButton, homeButton}) button->stopAllActions();
     ScaleLiveButtons(0.f);
     PlayEffectOnce("CAMERA CLICK.mp3");
 

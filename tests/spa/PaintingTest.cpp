@@ -255,22 +255,39 @@ TEST_F(SpaTest, ARubCutsTheFiveSecondVoiceGateToOnePointOne) {
     up(Vec2(400, 480));
 }
 
-TEST_F(SpaTest, AToolSoundPlaysForItsWholeLengthEvenAcrossTouches) {
+TEST_F(SpaTest, AToolSoundPlaysItsWholeLengthUnderTheFingerAndALiftFreesItsGate) {
     Spaview* s = enterSpa();
     downOn(s->tools[2]);
     game.clearSounds();
     move(SpaFaceLayout::maskDots[1] - Vec2(0, 100));
     EXPECT_EQ(countEffect("blue mask.mp3"), 1u);
+    move(SpaFaceLayout::maskDots[2] - Vec2(0, 100));
+    EXPECT_EQ(countEffect("blue mask.mp3"), 1u) << "within its 1.02 s the sound is not started again";
     const unsigned id = s->toolSoundId;
     up(Vec2(400, 480));
     EXPECT_TRUE(effectStopped(id)) << "the lift stops the sound by its id";
 
-    // A new touch within the sound's 1.02 s starts none; after it, the next wiped dot does.
+    // The stopped sound holds nothing: the next touch's first wiped dot sounds at once.
     downOn(s->tools[2]);
-    move(SpaFaceLayout::maskDots[2] - Vec2(0, 100));
-    EXPECT_EQ(countEffect("blue mask.mp3"), 1u);
-    game.seconds(1.0);
     move(SpaFaceLayout::maskDots[3] - Vec2(0, 100));
     EXPECT_EQ(countEffect("blue mask.mp3"), 2u);
     up(Vec2(400, 480));
+
+    // A shower picked again within its 2.55 s sounds at once, for its own whole length: the
+    // first sound's time running out stops nothing.
+    const Vec2 offFace(100, 850);
+    downOn(s->tools[4]);
+    move(offFace);
+    EXPECT_EQ(countEffect("Shower.mp3"), 1u);
+    game.seconds(2.0);
+    up(offFace);
+    downOn(s->tools[4]);
+    move(offFace);
+    EXPECT_EQ(countEffect("Shower.mp3"), 2u);
+    const unsigned again = s->toolSoundId;
+    game.seconds(2.0);
+    EXPECT_FALSE(effectStopped(again));
+    game.seconds(0.6);
+    EXPECT_TRUE(effectStopped(again));
+    up(offFace);
 }

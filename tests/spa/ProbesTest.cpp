@@ -86,6 +86,23 @@ TEST_F(SpaTest, SteamerAndSpongesCountAHundredEventsInARow) {
     up(kFace);
 }
 
+// The steamer closes her eyes when it is picked; its step completes with the steamer gone from
+// her face, so nothing else would open them again.
+TEST_F(SpaTest, HerEyesOpenWhenTheSteamersStepCompletes) {
+    Spaview* s = enterSpa();
+    turnTo(3);
+    downOn(s->tools[9]);
+    ASSERT_TRUE(s->closedEyes->isVisible());
+    for (int i = 0; i < 100; ++i) move(kFace);
+    ASSERT_TRUE(s->stepDone[9]);
+    EXPECT_TRUE(s->eyeLashes->isVisible());
+    EXPECT_FALSE(s->closedEyes->isVisible());
+    up(kFace);
+    game.seconds(2.0);
+    EXPECT_TRUE(s->eyeLashes->isVisible()) << "still open, before her next blink";
+    EXPECT_FALSE(s->closedEyes->isVisible());
+}
+
 TEST_F(SpaTest, ThePimpleRemoverTakesEveryPimpleUnderItAndTheEighthCompletes) {
     Spaview* s = enterSpa();
     turnTo(3);
@@ -142,9 +159,11 @@ TEST_F(SpaTest, TheTweezerPlucksOneHairEachHalfSecondWhileTheGateIsFree) {
     move(SpaFaceLayout::browHairs[3] - probeOffset);
     EXPECT_EQ(s->hairsPlucked, 2);
     game.seconds(5.0);
+    game.clearSounds();
     pluckAllHairs();
     EXPECT_TRUE(s->stepDone[11]);
     EXPECT_EQ(s->hairsPlucked, 31);
+    EXPECT_EQ(countEffect("MY EYE BROWS ARE IN SHAPE .mp3"), 1u) << "the last pluck's own half second does not silence it";
     EXPECT_EQ(s->SelectedTool, 0);
     EXPECT_EQ(s->tools[11]->getScaleX(), 1.f);
     EXPECT_TRUE(s->eyeLashes->isVisible());
@@ -214,4 +233,26 @@ TEST_F(SpaTest, EitherSliceFitsEitherEyeAndOnlyTheFirstSpeaks) {
     EXPECT_EQ(s->SelectedTool, 0);
     EXPECT_EQ(s->plateSliceLeft->getScaleX(), 1.f);
     EXPECT_EQ(s->faceSliceLeft->getPosition(), Vec2(100000, 100000));
+}
+
+// A page change sends both slices sliding home for 0.3 s; one picked meanwhile leaves the slide.
+TEST_F(SpaTest, ASlicePickedWhileTheSlicesSlideHomeStaysWhereTheFingerPutsIt) {
+    Spaview* s = enterSpa();
+    turnTo(5);
+    tapNode(s->nextArrow);
+    tapNode(s->previousArrow);
+    ASSERT_EQ(s->currentPage, 5);
+    ASSERT_GT(s->faceSliceLeft->getNumberOfRunningActions(), 0u) << "the slide is under way";
+    downOn(s->plateSliceLeft);
+    EXPECT_EQ(s->SelectedTool, 115);
+    move(kOffFace);
+    game.frames(3);
+    EXPECT_LT(s->faceSliceLeft->getPosition().distance(kOffFace + Vec2(0, 100)), 0.01f) << "it follows the finger only";
+    move(Vec2(311, 475));
+    ASSERT_EQ(s->faceSliceLeft->getTag(), 10);
+    up(Vec2(311, 475));
+    game.seconds(0.4);
+    EXPECT_EQ(s->faceSliceLeft->getPosition(), s->eyeColorLeft->getPosition());
+    EXPECT_EQ(s->plateSliceLeft->getScaleX(), 0.f) << "no copy comes back on the plate";
+    EXPECT_EQ(s->plateSliceRight->getScaleX(), 1.f) << "the slice not picked is home";
 }

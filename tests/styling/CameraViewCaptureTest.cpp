@@ -135,6 +135,30 @@ TEST_F(CameraViewTest, APhotoClosedWhileStillGrowingStaysClosed) {
     EXPECT_EQ(screen(), "CameraView") << "the key closed the photo and did not leave";
 }
 
+// A backdrop tap in the 0.2 s before the capture starts a bounce that would outlast the capture's
+// scale to 0 and bring the button back, dead, over the shown photo.
+TEST_F(CameraViewTest, ABackgroundTapJustBeforeTheCaptureStaysHiddenUnderThePhoto) {
+    enterReadyBooth();
+    tapOn(booth->cameraButton);
+    tapOn(booth->backgroundButton);
+    ASSERT_EQ(booth->backgroundIndex, 2) << "the live view still works while the capture is pending";
+    ASSERT_GT(booth->backgroundButton->getNumberOfRunningActions(), 0u);
+    game.seconds(0.2);
+    ASSERT_TRUE(booth->isPhotoShown);
+    game.seconds(0.5);  // well past the bounce's 0.4 s
+    EXPECT_FLOAT_EQ(booth->backgroundButton->getScaleX(), 0.f);
+    EXPECT_FLOAT_EQ(booth->cameraButton->getScaleX(), 0.f);
+    EXPECT_EQ(booth->backgroundButton->getNumberOfRunningActions(), 0u);
+    tapOn(booth->backgroundButton);
+    EXPECT_EQ(booth->backgroundIndex, 2);
+
+    // Closed, the live view comes back with both buttons working.
+    tapClose();
+    EXPECT_FLOAT_EQ(booth->backgroundButton->getScaleX(), 1.f);
+    tapOn(booth->backgroundButton);
+    EXPECT_EQ(booth->backgroundIndex, 3);
+}
+
 TEST_F(CameraViewTest, ASecondCaptureReplacesTheFileAndThePhoto) {
     enterReadyBooth();
     takeAndShowPhoto();
