@@ -147,6 +147,9 @@ private:
         std::size_t after;  // quads queued before it, counted from the last draw
     };
 
+    // Queues quads that are all to be drawn, into the batch being filled or new ones.
+    void queueQuads(const Quad* quads, std::size_t count, Texture2D* texture, GLProgramState* state, BlendFunc blend,
+                    bool unfiltered);
     void updateScreenLevel();
     void bindLevel(const Level& level);
     bool prepareBuffers();
@@ -154,6 +157,8 @@ private:
     void closeBatch();
     void leaveOutHiddenParts();
     void drawBatch(const Batch& batch);
+    // Tells the current render target (if any) which of its pixels the batch may reach.
+    void notePaint(const Batch& batch);
     // Counts the batch just sent; true when the frame's first part is now big enough to hand off.
     bool handOffDue(const Batch& batch);
 
