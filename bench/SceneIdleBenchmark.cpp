@@ -4,8 +4,9 @@
 // mask is rubbed on, a move of the sponge each frame: BM_ScenePainting/Spaview.
 //
 // The benchmark's CPU time is that of the main thread (the driver's own threads fill the pixels
-// besides). Counters, for one frame: "fragments" (the driver's samples-passed count), "screens"
-// (fragments over the 768 x 1024 of one screen) and "draws" (draw calls).
+// besides). Counters, for the first frame after the walk (the same frame in every run):
+// "fragments" (the driver's samples-passed count), "screens" (fragments over the 768 x 1024 of
+// one screen) and "draws" (draw calls).
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -91,8 +92,8 @@ void count(benchmark::State& state, GameWalk& g) {
 void BM_SceneIdle(benchmark::State& state, const char* scene, Walk walk, double settle) {
     GameWalk g;
     if (!reach(state, g, walk, scene, settle)) return;
-    for (auto _ : state) g.finishedFrame();
     count(state, g);
+    for (auto _ : state) g.finishedFrame();
 }
 
 BENCHMARK_CAPTURE(BM_SceneIdle, SplashActivity, "SplashActivity", Walk([](GameWalk&) {}), 0.5)
@@ -121,12 +122,12 @@ void BM_ScenePainting(benchmark::State& state) {
     engine::EventDispatcher& input = engine::Director::getInstance().getEventDispatcher();
     int n = 0;
     auto move = [&] { input.queueTouch(engine::TouchPhase::Moved, 0, engine::Director::getInstance().convertToUI(ends[n++ % 2])); };
+    move();
+    count(state, g);
     for (auto _ : state) {
         move();
         g.finishedFrame();
     }
-    move();
-    count(state, g);
 }
 BENCHMARK(BM_ScenePainting)->Name("BM_ScenePainting/Spaview")->Unit(benchmark::kMillisecond);
 
