@@ -15,6 +15,10 @@ struct BlendFunc {
     constexpr BlendFunc(uint32_t source, uint32_t destination) : src(source), dst(destination) {}
     constexpr bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
     constexpr bool operator!=(const BlendFunc& o) const { return !(*this == o); }
+    // Whether a source of zero (a fully transparent premultiplied colour) leaves the destination
+    // as it was: the destination factor is ONE, ONE_MINUS_SRC_ALPHA or ONE_MINUS_SRC_COLOR. Only
+    // then may what is fully transparent go undrawn.
+    constexpr bool zeroSourceKeepsDestination() const { return dst == 1 || dst == 0x0303 || dst == 0x0301; }
 
     // (ONE, ONE_MINUS_SRC_ALPHA): premultiplied "over", the engine's default.
     static constexpr BlendFunc premultipliedAlpha() { return {1, 0x0303}; }

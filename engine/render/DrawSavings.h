@@ -28,8 +28,20 @@ struct DrawSavings {
     // frame is still being sent, instead of all waiting for the frame's end. Once a frame: each
     // hand-off also makes the driver's threads wait for one another.
     bool handOffFirstPartEarly = true;
+    // A render texture shows only the box drawn into since its last clear (with a texel of margin
+    // for filtering), and nothing while it holds no paint: the rest of it is transparent.
+    bool showOnlyPaintedPartsOfRenderTextures = true;
+    // Quads that cannot change the picture are not drawn: fully transparent in colour (opacity
+    // 0) under the default program, which multiplies the texel by that colour, with a blend
+    // function that keeps the destination for a source of zero.
+    bool leaveOutQuadsThatChangeNothing = true;
+    // A subtree whose world transform has no area (a zero scale) is not drawn: it would fill no
+    // pixel. Its children are still sorted as drawing sorts them.
+    bool leaveOutSubtreesWithoutArea = true;
 
-    static DrawSavings none() { return DrawSavings{false, false, false, false, false, false, false, false}; }
+    static DrawSavings none() {
+        return DrawSavings{false, false, false, false, false, false, false, false, false, false, false};
+    }
 };
 
 }  // namespace engine

@@ -84,13 +84,23 @@ unsigned RenderTarget::getFramebuffer() {
     framebuffer_ = framebuffer;
     depthStencil_ = depthStencil;
     generation_ = generation;
-    clearColor_ = Color4F(0, 0, 0, 0);
+    noteCleared(Color4F(0, 0, 0, 0));
     CHECK_GL(glClearColor(0, 0, 0, 0));
     CHECK_GL(glClearDepth(1.0));
     CHECK_GL(glClearStencil(0));
     CHECK_GL(glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     return framebuffer_;
+}
+
+void RenderTarget::noteCleared(const Color4F& color) {
+    clearColor_ = color;
+    const bool transparent = color.r == 0.f && color.g == 0.f && color.b == 0.f && color.a == 0.f;
+    texture_->setPaintedRect(transparent ? Rect() : Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)));
+}
+
+void RenderTarget::notePainted(const Rect& pixels) {
+    texture_->setPaintedRect(texture_->getPaintedRect().unionWithRect(pixels));
 }
 
 void RenderTarget::begin(Renderer& renderer) { renderer.pushRenderTarget(this); }

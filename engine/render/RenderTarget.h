@@ -27,6 +27,10 @@ class Renderer;
 // A new target is cleared to transparent. When the GL context is replaced, the framebuffer is
 // made again in the new context and its content starts transparent.
 //
+// The target keeps its texture's painted box (Texture2D::getPaintedRect) up to date: the
+// renderer reports each clear and the pixels each batch drawn into it may reach, so a sprite
+// showing it can leave out what is still transparent.
+//
 // Ownership: reference counted; the node that uses it retains it; it owns its texture (which a
 // sprite may retain as well) and its GL objects.
 class RenderTarget : public Ref {
@@ -55,6 +59,9 @@ private:
     friend class Renderer;
     RenderTarget() = default;
     ~RenderTarget() override;
+    // From the renderer: cleared to the colour; drawn into within the box (pixels).
+    void noteCleared(const Color4F& color);
+    void notePainted(const Rect& pixels);
 
     int width_ = 0;
     int height_ = 0;

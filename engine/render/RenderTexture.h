@@ -19,7 +19,9 @@ class Renderer;
 // Geometry: the node's content size is the texture's size and its anchor is its centre, so a
 // render texture of the window's size placed at the window's centre covers the window exactly.
 // Its sprite fills that box. The target's texture holds its rows bottom first (as GL draws
-// them), so the sprite shows it flipped vertically and the picture appears upright.
+// them), so the sprite shows it flipped vertically and the picture appears upright. The sprite
+// draws only the box painted since the last clear, and nothing while the texture is clear
+// (DrawSavings::showOnlyPaintedPartsOfRenderTextures).
 //
 // - visitNode(node) between begin and end draws the node and its subtree with the node's own
 //   transform (its position, anchor, scale and rotation in its parent's space; the parent's own

@@ -121,7 +121,7 @@ void Renderer::endFrame() {
 void Renderer::clear(const Color4F& color) {
     flush();
     Level& level = stack_.back();
-    if (level.target) level.target->clearColor_ = color;
+    if (level.target) level.target->noteCleared(color);
     if (!GLContext::isGLAvailable()) return;
     CHECK_GL(glClearColor(color.r, color.g, color.b, color.a));
     if (savings_.clearColourOnly) {
@@ -138,11 +138,40 @@ void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgramState* st
     drawQuads(&quad, 1, texture, state, blend, unfiltered);
 }
 
+namespace {
+
+bool isClear(const Quad& q) {
+    const Color4B none(0, 0, 0, 0);
+    return q.bottomLeft.color == none && q.bottomRight.color == none && q.topLeft.color == none &&
+           q.topRight.color == none;
+}
+
+}  // namespace
+
 void Renderer::drawQuads(const Quad* quads, std::size_t count, Texture2D* texture, GLProgramState* state,
                          BlendFunc blend, bool unfiltered) {
     if (!quads || count == 0) return;
     if (!texture) texture = white_.get();
     if (!state) state = defaultState_.get();
+    // Under the default program a quad of colour zero gives a source of zero, which these blend
+    // functions add nothing to and take nothing from: such quads are left out, runs of the others
+    // queued as they come.
+    if (savings_.leaveOutQuadsThatChangeNothing && blend.zeroSourceKeepsDestination() &&
+        state->getGLProgram() == defaultState_->getGLProgram()) {
+        const Quad* end = quads + count;
+        while (quads != end) {
+            const Quad* first = std::find_if_not(quads, end, isClear);
+            const Quad* last = std::find_if(first, end, isClear);
+            if (last != first) queueQuads(first, static_cast<std::size_t>(last - first), texture, state, blend, unfiltered);
+            quads = last;
+        }
+        return;
+    }
+    queueQuads(quads, count, texture, state, blend, unfiltered);
+}
+
+void Renderer::queueQuads(const Quad* quads, std::size_t count, Texture2D* texture, GLProgramState* state,
+                          BlendFunc blend, bool unfiltered) {
     std::shared_ptr<const UniformTable> table = state->snapshot();
     bool same = batch_.texture.get() == texture && batch_.state.get() == state && batch_.table == table &&
                 batch_.blend == blend;
@@ -315,6 +344,7 @@ void Renderer::drawBatch(const Batch& batch) {
     if (batch.quads.empty()) return;
     ++drawCalls_;
     quadsDrawn_ += static_cast<unsigned>(batch.quads.size());
+    notePaint(batch);
     if (observer_) observer_(batch.quads.data(), batch.quads.size(), batch.texture.get(), batch.blend);
     if (GLContext::isGLAvailable() && prepareBuffers()) {
         GLProgram* program = batch.state->getGLProgram();
@@ -351,6 +381,30 @@ void Renderer::drawBatch(const Batch& batch) {
             if (savings_.releaseUploadedPixels) batch.texture->releaseUploadedPixels();
         }
     }
+}
+
+void Renderer::notePaint(const Batch& batch) {
+    const Level& level = stack_.back();
+    // A blend whose source factor is zero only scales what is there: transparent stays so.
+    if (!level.target || batch.blend.src == GL_ZERO) return;
+    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    for (const Quad& q : batch.quads) {
+        for (const QuadVertex* v : {&q.bottomLeft, &q.bottomRight, &q.topLeft, &q.topRight}) {
+            const Vec2 clip = level.projection.transformPoint(v->position);
+            left = std::min(left, clip.x);
+            right = std::max(right, clip.x);
+            bottom = std::min(bottom, clip.y);
+            top = std::max(top, clip.y);
+        }
+    }
+    // Clip space to whole pixels of the viewport, outwards: every pixel whose centre the quads
+    // may cover. An edge a rounding error past a pixel boundary covers no centre beyond it.
+    constexpr float kSlack = 1.f / 256.f;
+    const auto w = static_cast<float>(level.viewport[2]), h = static_cast<float>(level.viewport[3]);
+    auto pixel = [](float c, float size) { return (std::clamp(c, -1.f, 1.f) + 1.f) * 0.5f * size; };
+    const float x0 = std::floor(pixel(left, w) + kSlack), x1 = std::ceil(pixel(right, w) - kSlack);
+    const float y0 = std::floor(pixel(bottom, h) + kSlack), y1 = std::ceil(pixel(top, h) - kSlack);
+    if (x1 > x0 && y1 > y0) level.target->notePainted(Rect(x0, y0, x1 - x0, y1 - y0));
 }
 
 bool Renderer::handOffDue(const Batch& batch) {

@@ -71,7 +71,8 @@ public:
     void clear(const Color4F& color);
 
     // Queues quads. A null texture draws plain vertex colour (a white texel); a null state uses
-    // the default sprite program. `unfiltered`: the texture may be sampled at the nearest texel
+    // the default sprite program. Quads that cannot change the picture are left out (see
+    // DrawSavings::leaveOutQuadsThatChangeNothing). `unfiltered`: the texture may be sampled at the nearest texel
     // instead of linearly, for quads whose texels land on pixel centres, where both give the same
     // (a batch that also holds other quads is filtered: the hint never costs a draw call).
     void drawQuad(const Quad& quad, Texture2D* texture, GLProgramState* state = nullptr,
@@ -107,7 +108,8 @@ public:
     unsigned getHandOffCount() const { return handOffs_; }
 
     // Makes a render target the place quads go, saving the current one with its viewport and
-    // projection. The default projection maps the target's pixels one to one.
+    // projection. The default projection maps the target's pixels one to one. Clears of a target
+    // and the pixels each batch drawn into it may reach are reported to it (its painted box).
     void pushRenderTarget(RenderTarget* target);
     void pushRenderTarget(RenderTarget* target, const Mat4& projection);
     // Back to the target before; a pop with nothing pushed logs a line and does nothing.
@@ -147,6 +149,9 @@ private:
         std::size_t after;  // quads queued before it, counted from the last draw
     };
 
+    // Queues quads that are all to be drawn, into the batch being filled or new ones.
+    void queueQuads(const Quad* quads, std::size_t count, Texture2D* texture, GLProgramState* state, BlendFunc blend,
+                    bool unfiltered);
     void updateScreenLevel();
     void bindLevel(const Level& level);
     bool prepareBuffers();
@@ -154,6 +159,8 @@ private:
     void closeBatch();
     void leaveOutHiddenParts();
     void drawBatch(const Batch& batch);
+    // Tells the current render target (if any) which of its pixels the batch may reach.
+    void notePaint(const Batch& batch);
     // Counts the batch just sent; true when the frame's first part is now big enough to hand off.
     bool handOffDue(const Batch& batch);
 

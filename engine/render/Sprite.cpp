@@ -132,10 +132,17 @@ void Sprite::applyAnimationFrame(const std::string& pictureFile) { setSpriteFram
 
 namespace {
 
-// Whether a source of zero (a fully transparent premultiplied texel) leaves the destination as it
-// was under this blend function: only then may transparent parts go undrawn.
-bool zeroSourceKeepsDestination(const BlendFunc& blend) {
-    return blend.dst == GL_ONE || blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ONE_MINUS_SRC_COLOR;
+// The box, a texel out all round (linear filtering reaches half a texel beyond it), within the
+// shown rectangle, as one slice; false when nothing of it is left.
+bool boxWithin(const Rect& shown, const Rect& box, Texture2D::Band& band) {
+    if (box.isEmpty()) return false;
+    const float left = std::max(shown.getMinX(), box.getMinX() - 1.f);
+    const float right = std::min(shown.getMaxX(), box.getMaxX() + 1.f);
+    const float top = std::max(shown.getMinY(), box.getMinY() - 1.f);
+    const float bottom = std::min(shown.getMaxY(), box.getMaxY() + 1.f);
+    if (left >= right || top >= bottom) return false;
+    band = {top, bottom, left, right, left, right};
+    return true;
 }
 
 bool hasUnitScale(const AffineTransform& t) {
@@ -167,8 +174,12 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& world) {
                             world.c == 0.f && size == rect_.size && whole(world.tx) && whole(world.ty) &&
                             whole(rect_.origin.x) && whole(rect_.origin.y) && whole(size.width) && whole(size.height);
 
-    if (savings.trimTransparentMargins && !rotated_ && zeroSourceKeepsDestination(blend_) &&
-        !rect_.isEmpty()) {
+    const bool transparentTexelsKeep = !rotated_ && blend_.zeroSourceKeepsDestination() && !rect_.isEmpty();
+    if (transparentTexelsKeep && savings.showOnlyPaintedPartsOfRenderTextures && texture_->isRenderable()) {
+        drawPainted(renderer, world, color, blend, unfiltered);
+        return;
+    }
+    if (transparentTexelsKeep && savings.trimTransparentMargins) {
         drawTrimmed(renderer, world, color, blend, unfiltered);
         return;
     }
@@ -221,7 +232,6 @@ void Sprite::drawTrimmed(Renderer* renderer, const AffineTransform& world, Color
     // Scratch shared by all sprites (drawing happens on the engine's thread only): a frame of
     // many sprites allocates nothing.
     static std::vector<Texture2D::Band> cut;
-    static std::vector<Quad> quads;
     // The picture's outline when the sprite shows all of it; otherwise the visible bounds (a
     // pixel out, for linear filtering) within the shown rectangle.
     cut.clear();
@@ -229,20 +239,32 @@ void Sprite::drawTrimmed(Renderer* renderer, const AffineTransform& world, Color
     if (rect_ == Rect(0, 0, tw, th)) {
         outline = &texture_->getVisibleOutline();
     } else {
-        const Rect& visible = texture_->getVisibleRect();
-        const float left = std::max(rect_.getMinX(), visible.getMinX() - 1.f);
-        const float right = std::min(rect_.getMaxX(), visible.getMaxX() + 1.f);
-        const float top = std::max(rect_.getMinY(), visible.getMinY() - 1.f);
-        const float bottom = std::min(rect_.getMaxY(), visible.getMaxY() + 1.f);
-        if (!visible.isEmpty() && left < right && top < bottom) cut.push_back({top, bottom, left, right, left, right});
+        Texture2D::Band band;
+        if (boxWithin(rect_, texture_->getVisibleRect(), band)) cut.push_back(band);
     }
-    if (outline->empty()) return;  // nothing shows
+    drawBands(renderer, world, color, blend, unfiltered, *outline);
+}
 
+void Sprite::drawPainted(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend,
+                         bool unfiltered) {
+    // The painted box counts rows as stored, as the shown rectangle does; while it is empty the
+    // texture is all transparent and nothing is drawn.
+    static std::vector<Texture2D::Band> box(1);
+    if (boxWithin(rect_, texture_->getPaintedRect(), box[0]))
+        drawBands(renderer, world, color, blend, unfiltered, box);
+}
+
+void Sprite::drawBands(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend,
+                       bool unfiltered, const std::vector<Texture2D::Band>& bands) {
+    if (bands.empty()) return;  // nothing shows
+    const float tw = static_cast<float>(texture_->getPixelsWide());
+    const float th = static_cast<float>(texture_->getPixelsHigh());
+    static std::vector<Quad> quads;
     auto corner = [&](float tx, float ty) {
         return QuadVertex{worldPointOf(tx, ty, world), color, Vec2(tx / tw, ty / th)};
     };
     quads.clear();
-    for (const Texture2D::Band& b : *outline) {
+    for (const Texture2D::Band& b : bands) {
         Quad q;
         q.topLeft = corner(b.topLeft, b.top);
         q.topRight = corner(b.topRight, b.top);

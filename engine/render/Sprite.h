@@ -21,7 +21,9 @@ namespace engine {
 //   blend functions under which a transparent texel changes nothing, and shaders that keep a
 //   transparent texel transparent, as every sprite shader of premultiplied pictures does), and an
 //   opaque picture shown untinted, unscaled and with the default program replaces what is under
-//   it without blending. Content size, hit boxes and what the player sees stay as they are.
+//   it without blending. A render target's texture is drawn only over the box painted since its
+//   last clear, and not at all while clear. Content size, hit boxes and what the player sees stay
+//   as they are.
 // - Retains its texture and frame. Animations change its picture through AnimationFrameTarget.
 class Sprite : public Node, public AnimationFrameTarget {
 public:
@@ -78,6 +80,12 @@ private:
     // Draws only the parts of the picture that can show (see Texture2D::getVisibleOutline).
     void drawTrimmed(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend,
                      bool unfiltered);
+    // Draws only the painted box of a render target's texture (Texture2D::getPaintedRect).
+    void drawPainted(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend,
+                     bool unfiltered);
+    // Draws the slices of the shown rectangle (texture pixels, origin top left).
+    void drawBands(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend, bool unfiltered,
+                   const std::vector<Texture2D::Band>& bands);
     // Tells the renderer what the sprite's opaque pixels hide (Renderer::addOccluder).
     void noteOpaqueCover(Renderer* renderer, const AffineTransform& world, Color4B color);
     // A point of the texture (pixels, origin top left) in the world, through the sprite's box.

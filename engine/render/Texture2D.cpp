@@ -265,6 +265,7 @@ Rect largestOpaqueRect(const std::vector<uint8_t>& pixels, int width, int height
 }  // namespace
 
 void Texture2D::notePixels() {
+    paintedRect_ = Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
     // Each row's first and last pixel that is not fully transparent (-1: none).
     std::vector<int> first(static_cast<std::size_t>(height_), -1), last(static_cast<std::size_t>(height_), -1);
     int top = -1, bottom = -1;
@@ -344,7 +345,16 @@ Texture2D* Texture2D::createRenderable(int width, int height) {
     const auto w = static_cast<float>(texture->width_), h = static_cast<float>(texture->height_);
     texture->visibleRect_ = Rect(0, 0, w, h);
     if (w > 0.f && h > 0.f) texture->outline_.push_back({0.f, h, 0.f, w, 0.f, w});
+    texture->renderable_ = true;
+    texture->paintedRect_ = Rect();  // a new target starts transparent
     return autoreleased(texture);
+}
+
+void Texture2D::setPaintedRect(const Rect& rect) {
+    const float left = std::max(rect.getMinX(), 0.f), bottom = std::max(rect.getMinY(), 0.f);
+    const float right = std::min(rect.getMaxX(), static_cast<float>(width_));
+    const float top = std::min(rect.getMaxY(), static_cast<float>(height_));
+    paintedRect_ = right > left && top > bottom ? Rect(left, bottom, right - left, top - bottom) : Rect();
 }
 
 Texture2D::~Texture2D() {

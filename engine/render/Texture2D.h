@@ -84,6 +84,16 @@ public:
     // True when every pixel is fully opaque (never for a render target's texture).
     bool isOpaque() const { return opaque_; }
 
+    // True for a texture made for a render target (createRenderable).
+    bool isRenderable() const { return renderable_; }
+    // The box (texture pixels, rows as stored: bottom first) outside which every pixel is fully
+    // transparent. For a render target's texture, kept by its target: empty after a clear to
+    // transparent, grown by what is drawn into it, the whole texture after a clear to any other
+    // colour. The whole texture for any other texture.
+    const Rect& getPaintedRect() const { return paintedRect_; }
+    // Clipped to the texture.
+    void setPaintedRect(const Rect& rect);
+
     // Frees the CPU pixels of a picture loaded from a file once its GL texture holds them, unless
     // they were read (getPixels, getPixel) since it was made. Does nothing otherwise.
     void releaseUploadedPixels();
@@ -116,6 +126,8 @@ private:
     Rect opaqueRect_;
     bool opaque_ = false;
     bool placeholder_ = false;
+    bool renderable_ = false;
+    Rect paintedRect_;
     std::string path_;
     unsigned name_ = 0;
     uint32_t generation_ = 0;

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/GLProgramState.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
@@ -477,6 +478,13 @@ std::size_t Node::getNumberOfRunningActions() const {
 void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
     if (!visible_) return;
     const AffineTransform world = parentTransform.after(getNodeToParentTransform());
+    // An axis scaled to nothing flattens the subtree to a line or a point, which fills no pixel;
+    // the order it would be drawn in is still kept, as drawing keeps it.
+    const bool flat = (world.a == 0.f && world.b == 0.f) || (world.c == 0.f && world.d == 0.f);
+    if (flat && renderer && renderer->getSavings().leaveOutSubtreesWithoutArea) {
+        sortVisibleSubtree();
+        return;
+    }
     sortAllChildren();
     // A child's visit may remove siblings: walk a retained snapshot.
     std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
@@ -484,6 +492,12 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
     for (; i < snapshot.size() && snapshot[i]->localZOrder_ < 0; ++i) snapshot[i]->visit(renderer, world);
     draw(renderer, world);
     for (; i < snapshot.size(); ++i) snapshot[i]->visit(renderer, world);
+}
+
+void Node::sortVisibleSubtree() {
+    sortAllChildren();
+    for (Node* child : children_)
+        if (child->visible_) child->sortVisibleSubtree();
 }
 
 }  // namespace engine

@@ -37,7 +37,9 @@ constexpr unsigned kRepeatForever = 0xFFFFFFFEu;
 //
 // Draw order: children sorted stably by local z, then by order of arrival (adding a child or
 // changing its z gives it a new, later arrival); children with negative z draw before the node's
-// own picture. An invisible node skips its subtree.
+// own picture. An invisible node skips its subtree, and so does one whose world transform has no
+// area (DrawSavings::leaveOutSubtreesWithoutArea), though its children are sorted all the same:
+// nothing but pixels depends on a node being drawn.
 //
 // Life cycle: a node "runs" between onEnter and onExit. Its timers, actions and listeners are
 // paused while it is not running; adding a child to a running node enters the child at once.
@@ -237,6 +239,8 @@ protected:
     bool transformDirty() const { return transformDirty_; }
 
 private:
+    // Sorts the children of this node and of its visible descendants, as visiting them would.
+    void sortVisibleSubtree();
     void insertChild(Node* child, int z);
     void detachChild(Node* child, std::size_t index, bool cleanup);
 

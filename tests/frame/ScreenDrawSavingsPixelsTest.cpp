@@ -6,7 +6,9 @@
 
 #include "engine/render/DrawSavings.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "frame/Globals.h"
@@ -40,6 +42,9 @@ const Saving kSavings[] = {
     {"parts hidden by opaque pictures left out", &engine::DrawSavings::leaveOutHiddenParts, 1},
     {"pictures shown texel for pixel unfiltered", &engine::DrawSavings::sampleExactPicturesUnfiltered, 1},
     {"first part handed to the driver early", &engine::DrawSavings::handOffFirstPartEarly, 0},
+    {"render textures shown only where painted", &engine::DrawSavings::showOnlyPaintedPartsOfRenderTextures, 1},
+    {"quads that change nothing left out", &engine::DrawSavings::leaveOutQuadsThatChangeNothing, 0},
+    {"subtrees without area left out", &engine::DrawSavings::leaveOutSubtreesWithoutArea, 0},
 };
 // Pixels that rounding may move, at most: one in a thousand.
 constexpr std::size_t kRoundedPixels = 768 * 1024 / 1000;
@@ -55,6 +60,22 @@ void enter(GameHarness& g, engine::Scene* (*createScene)()) {
     WhichCharacter = 1;
     g.director().replaceScene(createScene());
     g.seconds(3.0);
+}
+
+// The spa with the blue mask's sponge picked (its snapshot in the mask's render texture) and a
+// stroke rubbed across the cheeks: a render texture that holds paint, some of it erased.
+void rubInSpa(GameHarness& g) {
+    enter(g, &Spaview::createScene);
+    Spaview* spa = g.findFirst<Spaview>();
+    ASSERT_NE(spa, nullptr);
+    const engine::Sprite* sponge = spa->tools[2];
+    const engine::Vec2 at = sponge->getParent()->convertToWorldSpace(sponge->getPosition());
+    g.touchDown(at.x, at.y);
+    for (float x = 260; x <= 420; x += 40) {
+        const engine::Vec2 p = spa->convertToWorldSpace(engine::Vec2(x, 420));
+        g.touchMove(p.x, p.y);
+    }
+    ASSERT_FALSE(spa->maskTexture1->getSprite()->getTexture()->getPaintedRect().isEmpty()) << "the mask holds paint";
 }
 
 class ScreenDrawSavingsPixelsTest : public GamePixelTest, public ::testing::WithParamInterface<Screen> {
@@ -103,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                              }},
                       Screen{"HairSalon", [](GameHarness& g) { enter(g, &HairSalon::createScene); }},
                       Screen{"Spa", [](GameHarness& g) { enter(g, &Spaview::createScene); }},
+                      Screen{"SpaRubbing", rubInSpa},
                       Screen{"MakeUp", [](GameHarness& g) { enter(g, &MakeUp::createScene); }},
                       Screen{"Dressup", [](GameHarness& g) { enter(g, &Dressup::createScene); }},
                       Screen{"PhotoBooth", [](GameHarness& g) { enter(g, &CameraView::createScene); }}),

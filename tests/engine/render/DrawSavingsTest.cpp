@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/DrawSavings.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -43,6 +47,23 @@ float outlineArea(const std::vector<Texture2D::Band>& bands) {
     float area = 0;
     for (const auto& b : bands) area += (b.bottom - b.top) * (b.topRight - b.topLeft + b.bottomRight - b.bottomLeft) / 2;
     return area;
+}
+
+// The box (world units) around every quad the node's frame draws; empty when it draws none.
+Rect drawnBox(Node* node, const DrawSavings& savings) {
+    Renderer renderer;
+    renderer.setSavings(savings);
+    Rect box;
+    renderer.setBatchObserver([&](const Quad* quads, std::size_t n, Texture2D*, BlendFunc) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const Vec2 a = quads[i].bottomLeft.position, b = quads[i].topRight.position;  // a mirror swaps them
+            box = box.unionWithRect(Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
+        }
+    });
+    renderer.beginFrame();
+    node->visit(&renderer, AffineTransform::identity());
+    renderer.endFrame();
+    return box;
 }
 
 }  // namespace
@@ -278,4 +299,141 @@ TEST(TextureOutlineTest, CutsACurlWhereTheWholeOutlineCostsLeast) {
             }
     for (std::size_t i = 1; i < bands.size(); ++i) EXPECT_EQ(bands[i - 1].bottom, bands[i].top) << "bands meet";
     EXPECT_LE(bands.size(), 15u) << "taking each band as long as it may go cuts this curl into 19";
+}
+
+// A render texture shows only what was drawn into it since its last clear: nothing while clear,
+// then the box painted (a texel out all round, for filtering), never grown by erasing; a clear to
+// a colour shows it whole, as does every state without the saving.
+TEST(DrawSavingsTest, ARenderTextureShowsOnlyTheBoxPaintedSinceItsLastClear) {
+    AutoreleasePool::current().drain();
+    RefPtr<RenderTexture> canvas(RenderTexture::create(100, 80));
+    canvas->setPosition(50, 40);  // over the world's (0, 0) to (100, 80), one unit a pixel
+    Texture2D* square = Texture2D::createWithImage(Image(10, 10, Color4B(200, 0, 0, 255)));
+    RefPtr<Sprite> paint(Sprite::createWithTexture(square));
+    RefPtr<Sprite> eraser(Sprite::createWithTexture(square));
+    eraser->setBlendFunc(BlendFunc::erase());
+    auto stamp = [&](Sprite* brush, Vec2 at) {
+        brush->setPosition(at);
+        canvas->begin();
+        canvas->visitNode(brush);
+        canvas->end();
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        Rect shown;
+    };
+    const Step steps[] = {
+        {"new", [] {}, Rect()},
+        {"one stamp", [&] { stamp(paint.get(), Vec2(30, 40)); }, Rect(24, 34, 12, 12)},
+        {"a second stamp", [&] { stamp(paint.get(), Vec2(70, 60)); }, Rect(24, 34, 52, 32)},
+        {"erased beside the paint", [&] { stamp(eraser.get(), Vec2(90, 10)); }, Rect(24, 34, 52, 32)},
+        {"cleared transparent", [&] { canvas->clear(0, 0, 0, 0); }, Rect()},
+        {"a stamp over a corner", [&] { stamp(paint.get(), Vec2(2, 78)); }, Rect(0, 72, 8, 8)},
+        {"cleared to a colour", [&] { canvas->clear(0, 0, 0, 0.5f); }, Rect(0, 0, 100, 80)},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(drawnBox(canvas.get(), DrawSavings()), step.shown);
+        EXPECT_EQ(drawnBox(canvas.get(), DrawSavings::none()), Rect(0, 0, 100, 80)) << "without the saving, whole";
+    }
+    AutoreleasePool::current().drain();
+}
+
+// A quad of colour zero is left out only where it cannot change the picture: under the default
+// program (the texel times that colour) with a blend that keeps the destination for a zero
+// source. Left out, it no longer splits the batch of the quads around it.
+TEST(DrawSavingsTest, OnlyQuadsThatCannotChangeThePictureAreLeftOut) {
+    AutoreleasePool::current().drain();
+    Texture2D* picture = Texture2D::createWithImage(Image(8, 8, Color4B(90, 90, 90, 255)));
+    Texture2D* other = Texture2D::createWithImage(Image(8, 8, Color4B(10, 90, 90, 255)));
+    GLProgramState* ownProgram = GLProgramState::create(GLProgram::createWithSources(
+        GLProgram::POSITION_TEXTURE_COLOR_VERTEX, "void main() { gl_FragColor = vec4(1.0); }", "white"));
+    struct Case {
+        const char* name;
+        uint8_t opacity;
+        BlendFunc blend;
+        GLProgramState* state;
+        bool leftOut;
+    };
+    const Case cases[] = {
+        {"clear, over", 0, BlendFunc::premultipliedAlpha(), nullptr, true},
+        {"clear, adding", 0, BlendFunc::additive(), nullptr, true},
+        {"clear, erasing", 0, BlendFunc::erase(), nullptr, true},
+        {"clear, replacing", 0, BlendFunc::opaque(), nullptr, false},
+        {"clear, its own program", 0, BlendFunc::premultipliedAlpha(), ownProgram, false},
+        {"almost clear", 1, BlendFunc::premultipliedAlpha(), nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* root = Node::create();
+        for (Texture2D* texture : {picture, other, picture}) {
+            Sprite* sprite = Sprite::createWithTexture(texture);
+            sprite->setPosition(100, 100);
+            root->addChild(sprite);
+        }
+        Sprite* middle = static_cast<Sprite*>(root->getChildren()[1]);
+        middle->setOpacity(c.opacity);
+        middle->setBlendFunc(c.blend);
+        middle->setGLProgramState(c.state);
+        for (bool saving : {true, false}) {
+            Renderer renderer;
+            DrawSavings savings = DrawSavings::none();
+            savings.leaveOutQuadsThatChangeNothing = saving;
+            renderer.setSavings(savings);
+            std::vector<Texture2D*> batches;
+            renderer.setBatchObserver([&](const Quad*, std::size_t, Texture2D* texture, BlendFunc) { batches.push_back(texture); });
+            renderer.beginFrame();
+            root->visit(&renderer, AffineTransform::identity());
+            renderer.endFrame();
+            if (saving && c.leftOut) EXPECT_EQ(batches, std::vector<Texture2D*>({picture}));
+            else EXPECT_EQ(batches, std::vector<Texture2D*>({picture, other, picture})) << "saving " << saving;
+        }
+    }
+    AutoreleasePool::current().drain();
+}
+
+// A subtree scaled to nothing on either axis, however turned or deep, draws nothing, yet its
+// children are sorted as drawing sorts them; scaled back, it draws as before.
+TEST(DrawSavingsTest, ASubtreeWithoutAreaDrawsNothingYetKeepsItsDrawOrder) {
+    AutoreleasePool::current().drain();
+    Texture2D* picture = Texture2D::createWithImage(Image(8, 8, Color4B(90, 90, 90, 255)));
+    struct Case {
+        const char* name;
+        float scaleX, scaleY, rotation;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"zero", 0, 0, 0, false},
+        {"zero across", 0, 1, 0, false},
+        {"zero up, turned", 1, 0, 30, false},
+        {"tiny", 1e-6f, 1e-6f, 0, true},
+    };
+    for (const Case& c : cases)
+        for (bool saving : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (saving ? ", with the saving" : ", without"));
+            Node* root = Node::create();
+            Node* flat = Node::create();
+            flat->setScale(c.scaleX, c.scaleY);
+            flat->setRotation(c.rotation);
+            root->addChild(flat);
+            Node* group = Node::create();
+            flat->addChild(group);
+            Sprite* front = Sprite::createWithTexture(picture);
+            Sprite* back = Sprite::createWithTexture(picture);
+            group->addChild(front, 2);
+            group->addChild(back, 1);
+            ASSERT_EQ(group->getChildren(), std::vector<Node*>({front, back})) << "unsorted until drawn";
+            Renderer renderer;
+            DrawSavings savings = DrawSavings::none();
+            savings.leaveOutSubtreesWithoutArea = saving;
+            renderer.setSavings(savings);
+            renderer.beginFrame();
+            root->visit(&renderer, AffineTransform::identity());
+            renderer.endFrame();
+            EXPECT_EQ(renderer.getQuadCount(), saving && !c.drawn ? 0u : 2u);
+            EXPECT_EQ(group->getChildren(), std::vector<Node*>({back, front})) << "sorted as drawing sorts";
+        }
+    AutoreleasePool::current().drain();
 }
