@@ -72,8 +72,8 @@ Rgb wardrobe(int k) { return kWardrobe[((k - 1) % 10 + 10) % 10]; }
 // The figure's head, for the hair, which is drawn in head units as in the close-up.
 const looks::Head kFigureHead{kHeadX, kHeadY, kHeadRx, kHeadRy, 1.8};
 
-// The lashes are light with a dark edge: the edge reads as lashes as drawn, and a lash colour
-// multiplied over them shows on the light middle as it does on the close-up's light lashes.
+// The lashes are dark, so that they read as lashes as drawn, with a light middle to the lash
+// line, where a lash colour multiplied over them shows as it does on the close-up's light lashes.
 const Rgb kLashFill = Rgb::hex("f4f4f8"), kLashEdge = Rgb::hex("3d2a44");
 
 // A limb: a thick round-capped line with an outline.
@@ -188,10 +188,6 @@ void drawLashes(cairo_t* cr, const looks::Lash& l) {
     for (int e = 0; e < 2; ++e) {
         const double ex = e == 0 ? kEyeLeftX : kEyeRightX;
         const int side = e == 0 ? -1 : 1;  // the outer corner is on this side
-        cairo_new_path(cr);
-        upperLidPath(cr, ex, side, 0.5);
-        strokeWith(cr, kLashEdge, 3.5, true);
-        strokeWith(cr, kLashFill, 1.9);
         for (int i = 0; i < count; ++i) {
             const double t = 0.35 + 0.65 * i / std::max(1, count - 1);
             const double x = ex + side * (kEyeRx * (2 * t - 1)), y = kEyeY + kEyeRy * std::sqrt(1 - (2 * t - 1) * (2 * t - 1)) + 1;
@@ -199,9 +195,13 @@ void drawLashes(cairo_t* cr, const looks::Lash& l) {
             cairo_new_path(cr);
             cairo_move_to(cr, x, y);
             cairo_curve_to(cr, x + side * len * 0.3, y + len * 0.8, x + side * len * 0.7, y + len, x + side * len, y + len * 0.9);
-            strokeWith(cr, kLashEdge, 2.6, true);
-            strokeWith(cr, kLashFill, 1.3);
+            strokeWith(cr, kLashEdge, 1.6);
         }
+        // The lash line on top, light in its middle where a tint shows.
+        cairo_new_path(cr);
+        upperLidPath(cr, ex, side, 0.5);
+        strokeWith(cr, kLashEdge, 3.4, true);
+        strokeWith(cr, kLashFill, 1.7);
     }
 }
 

@@ -187,7 +187,8 @@ void mask(Canvas& c, const Item& item) {
     cutEyes(cr, 2);
 }
 
-// The cream: face, neck and chest under one white layer, with the eyes left free.
+// The cream: face, neck and chest under one thick layer, with the eyes left free. It is nearly
+// opaque and has a rim, so that what is left to rub shows on the face, the neck and the towel.
 void creamLayer(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     designView(c, item);
@@ -196,15 +197,16 @@ void creamLayer(Canvas& c, const Item& item) {
     auto shapes = [cr] {
         cairo_new_path(cr);
         ellipse(cr, kFaceCentre, 170, 208);
-        cairo_rectangle(cr, 330, 250, 140, 130);
+        cairo_rectangle(cr, 318, 250, 164, 130);
         pathRoundRect(cr, 215, 158, 360, 114, 40);
     };
     cairo_push_group(cr);
-    setColour(cr, Rgb::hex("fffaf0"));
     shapes();
+    strokeWith(cr, Rgb::hex("d9c7b8"), 8, true);
+    setColour(cr, Rgb::hex("fffaf0"));
     cairo_fill(cr);
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.55);
+    cairo_paint_with_alpha(cr, 0.88);
     // The thicker streaks stay on the layer, never beside her.
     shapes();
     cairo_clip(cr);
@@ -212,7 +214,11 @@ void creamLayer(Canvas& c, const Item& item) {
         const double x = 250 + (k * 53) % 300, y = 190 + (k * 89) % 540;
         cairo_new_path(cr);
         pathEllipse(cr, x, y, 12, 6);
-        setColour(cr, white.alpha(0.9));
+        setColour(cr, white);
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        pathEllipse(cr, x + 2, y - 3, 10, 3);
+        setColour(cr, Rgb::hex("eadccf").alpha(0.8));
         cairo_fill(cr);
     }
     cutEyes(cr, 2);
