@@ -28,8 +28,10 @@ constexpr double kHeadX = 372, kHeadY = 678, kHeadRx = 50, kHeadRy = 52;
 constexpr double kEyeY = 683.4, kEyeLeftX = 352, kEyeRightX = 392, kEyeRx = 12, kEyeRy = 9;
 constexpr double kIrisR = 7.5;
 constexpr double kLipsY = 655;
-constexpr double kLeftHandX = 176, kLeftHandY = 586, kRightHandX = 545, kRightHandY = 552;
-constexpr double kWristX = 194, kWristY = 586.5;
+// The left hand is held up a little, above the hue slider's knob and right of the category panel;
+// the wrist stays inside the bracelet's picture.
+constexpr double kLeftHandX = 198, kLeftHandY = 602, kRightHandX = 545, kRightHandY = 552;
+constexpr double kWristX = 212, kWristY = 597;
 constexpr double kFootY = 138, kLeftFootX = 357, kRightFootX = 389;
 
 // Where a layer's picture is centred in the body's space (canvas units), by part name.
@@ -99,7 +101,7 @@ void drawBody(cairo_t* cr, const Princess& p) {
         pathEllipse(cr, fx, kFootY, 13, 7);
         fillOutline(cr, p.skin, outline, 2.5);
     }
-    limb(cr, 340, 606, 262, 592, kWristX - 6, kWristY, 13, p.skin);
+    limb(cr, 340, 606, 262, 590, kLeftHandX + 6, kLeftHandY - 2, 13, p.skin);
     limb(cr, 404, 606, 480, 588, kRightHandX - 10, kRightHandY + 3, 13, p.skin);
     for (auto [hx, hy] : {std::pair{kLeftHandX, kLeftHandY}, {kRightHandX, kRightHandY}}) {
         pathEllipse(cr, hx, hy, 11, 10);
@@ -352,13 +354,13 @@ void drawGloves(cairo_t* cr, int k) {
     const double cuff = 18 + (k % 3) * 8;  // how far up the forearm the glove reaches
     struct Hand { double hx, hy, ax, ay; };
     // Each hand with the direction its forearm leaves it.
-    for (Hand h : {Hand{kLeftHandX, kLeftHandY, 1, 0.05}, Hand{kRightHandX, kRightHandY, -0.97, 0.24}}) {
+    for (Hand h : {Hand{kLeftHandX, kLeftHandY, 0.98, -0.2}, Hand{kRightHandX, kRightHandY, -0.97, 0.24}}) {
         cairo_new_path(cr);
         cairo_move_to(cr, h.hx, h.hy);
         cairo_line_to(cr, h.hx + h.ax * (cuff + 10), h.hy + h.ay * (cuff + 10));
         strokeWith(cr, outline, 19, true);
         strokeWith(cr, c, 14);
-        pathEllipse(cr, h.hx, h.hy, 13, 12);
+        pathEllipse(cr, h.hx, h.hy, 12.5, 11);
         fillRadial(cr, h.hx - 3, h.hy + 3, 15, c.lighter(0.4), c, true);
         strokeWith(cr, outline, 2.5);
         // The cuff's trim.
@@ -420,10 +422,10 @@ void drawBag(cairo_t* cr, int k) {
 void drawBracelet(cairo_t* cr, int k) {
     const Rgb c = wardrobe(k);
     // A ring around the wrist, seen from the side: an upright band across the forearm.
-    pathRoundRect(cr, kWristX - 4, kWristY - 11, 8, 22, 3.5);
+    pathRoundRect(cr, kWristX - 4, kWristY - 10, 8, 20, 3.5);
     fillOutline(cr, c, outline, 1.8);
     for (int i = -1; i <= 1; ++i) {
-        pathEllipse(cr, kWristX, kWristY + i * 7, 2.4, 2.4);
+        pathEllipse(cr, kWristX, kWristY + i * 6.5, 2.4, 2.4);
         setColour(cr, k % 2 ? white : gold);
         cairo_fill(cr);
     }
@@ -561,11 +563,11 @@ const Showcase kShowcases[10] = {
     {},
     {262, 545, 482, 765},  // 1 hair
     {205, 140, 540, 640},  // 2 dress
-    {150, 555, 240, 618},  // 3 gloves: the left one
+    {172, 570, 262, 633},  // 3 gloves: the left one
     {404, 628, 442, 664},  // 4 earrings: the right one
     {335, 118, 410, 160},  // 5 shoes
     {500, 450, 590, 572},  // 6 bag
-    {178, 568, 210, 606},  // 7 bracelet
+    {196, 578, 228, 616},  // 7 bracelet
     {336, 712, 408, 762},  // 8 crown
     {343, 585, 401, 629},  // 9 necklace
 };
@@ -595,7 +597,7 @@ void showItem(Canvas& c, int category, int k, double x, double y, double w, doub
         case 5: drawShoes(cr, k); break;
         case 6: drawBag(cr, k); break;
         case 7:
-            limb(cr, 170, kWristY, 190, kWristY, 215, kWristY + 1, 13, p.skin);
+            limb(cr, kWristX - 24, kWristY, kWristX - 4, kWristY, kWristX + 21, kWristY + 1, 13, p.skin);
             drawBracelet(cr, k);
             break;
         case 8: drawCrown(cr, looks::crown(k)); break;
@@ -605,11 +607,12 @@ void showItem(Canvas& c, int category, int k, double x, double y, double w, doub
     cairo_restore(cr);
 }
 
-// A card: a rounded white tile with a coloured rim.
-void card(Canvas& c, double w, double h, const Rgb& rim) {
+// A card: a rounded white tile with a coloured rim, across the canvas from x0 to x1.
+void card(Canvas& c, double x0, double x1, double h, const Rgb& rim) {
     cairo_t* cr = c.cr();
-    softShadow(c, [&](cairo_t* k) { pathRoundRect(k, 6, 7, w - 12, h - 12, 16); }, Rgb{0, 0, 0, 0.3}, 4, 0, 0);
-    pathRoundRect(cr, 5, 4, w - 10, h - 12, 16);
+    const double w = x1 - x0;
+    softShadow(c, [&](cairo_t* k) { pathRoundRect(k, x0 + 6, 7, w - 12, h - 12, 16); }, Rgb{0, 0, 0, 0.3}, 4, 0, 0);
+    pathRoundRect(cr, x0 + 5, 4, w - 10, h - 12, 16);
     fillVertical(cr, 4, white, h - 8, rim.lighter(0.75), true);
     strokeWith(cr, rim, 4, true);
     strokeWith(cr, outline, 1.5);
@@ -619,8 +622,11 @@ void card(Canvas& c, double w, double h, const Rgb& rim) {
 void thumbnail(Canvas& c, const Item& item) {
     const int category = item.index;
     const double h = squeezeView(c, kSqueeze), w = c.width();
-    card(c, w, h, wardrobe(category).darker(0.1));
-    showItem(c, category, item.index2, 14, 12, w - 28, h - 30, h);
+    // The earrings' slots stand further right than the other categories'; their cards are drawn
+    // to the left of the slot, so that they line up with the rest in the middle of the board.
+    const double x0 = 0, x1 = category == 4 ? w - 20 : w;
+    card(c, x0, x1, h, wardrobe(category).darker(0.1));
+    showItem(c, category, item.index2, x0 + 14, 12, x1 - x0 - 28, h - 30, h);
 }
 
 // The category icons: the first item of each category on a round tile.
@@ -637,18 +643,21 @@ void mainItem(Canvas& c, const Item& item) {
 }
 
 // The two panels: tall rounded boards, the category board on the left, the thumbnail board on
-// the right (its right edge runs off the window).
+// the right. The thumbnail board (board=X) starts X into its picture and runs off the window's
+// edge, so that it stands centred under its thumbnails and arrows, which sit right of the
+// picture's middle, and leaves the figure's hand room.
 void panel(Canvas& c, const Item& item) {
     const double h = squeezeView(c, kSqueeze), w = c.width();
     cairo_t* cr = c.cr();
     const Rgb face = Rgb::hex(item.row->param("colour", "ffd6ea"));
-    pathRoundRect(cr, 4, 4, w - 8, h - 8, 28);
+    const double left = item.row->number("board", 4), right = item.row->param("board").empty() ? w - 4 : w + 40;
+    pathRoundRect(cr, left, 4, right - left, h - 8, 28);
     fillVertical(cr, 0, face.lighter(0.4), h, face, true);
     strokeWith(cr, white, 6, true);
     strokeWith(cr, outline, 2);
     for (double y = 40; y < h - 30; y += 48) {
-        pathStar(cr, 16, y, 5, 2, 4);
-        pathStar(cr, w - 16, y + 24, 5, 2, 4);
+        pathStar(cr, left + 12, y, 5, 2, 4);
+        if (right < w) pathStar(cr, w - 16, y + 24, 5, 2, 4);
     }
     setColour(cr, white.alpha(0.7));
     cairo_fill(cr);
