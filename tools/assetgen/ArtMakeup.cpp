@@ -390,16 +390,19 @@ void thumbnail(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     const double w = c.width(), vh = squeezeView(c, item.row->number("squeeze", 1));
     const int category = item.index, k = item.index2;
-    pathRoundRect(cr, 4, 4, w - 8, vh - 8, 16);
+    // The card keeps clear of the canvas's top and bottom, so that the cards of a page, whose
+    // slots stand as close as 100 apart, never seem to touch.
+    const double m = 7;
+    pathRoundRect(cr, 4, m, w - 8, vh - 2 * m, 16);
     fillVertical(cr, 0, white, vh, pinkLight, true);
     strokeWith(cr, pinkDark, 3);
     cairo_save(cr);
-    pathRoundRect(cr, 8, 8, w - 16, vh - 16, 12);
+    pathRoundRect(cr, 8, m + 4, w - 16, vh - 2 * m - 8, 12);
     cairo_clip(cr);
     cairo_matrix_t squeezed;
     cairo_get_matrix(cr, &squeezed);
     auto focus = [&](double x0, double y0, double x1, double y1) {
-        focusView(cr, squeezed, x0, y0, x1, y1, 8, 8, w - 16, vh - 16);
+        focusView(cr, squeezed, x0, y0, x1, y1, 8, m + 4, w - 16, vh - 2 * m - 8);
     };
     const Princess& p = princess(1);
     auto skinPatch = [&](double x0, double y0, double x1, double y1) {
