@@ -83,6 +83,27 @@ TEST(StylingPanelArtTest, ThumbnailCardsOfAPageStandApart) {
     }
 }
 
+TEST(StylingPanelArtTest, MakeUpToolIconsOfAPageStandOnOneLineInsideTheToolPanel) {
+    const double icons[13][2] = {{}, {247, 95}, {528, 74}, {215, 145}, {530, 102}, {249, 139}, {491, 131},
+                                 {601, 152}, {216, 95}, {531, 126}, {626, 126}, {222, 131}, {528, 94}};
+    const std::vector<std::vector<int>> pages = {{1, 2}, {3, 4}, {5, 6, 7}, {8, 9, 10}, {11, 12}};
+    // The panel's tray in its own space (the picture stands centred on its 768 x 180 canvas);
+    // its rim is 6 wide.
+    const Drawn tray = drawnPart("Makeup_panel.png", 384, 90);
+    for (const auto& page : pages) {
+        double firstMiddle = 0;
+        for (int i : page) {
+            const std::string name = "Makeup_PanelTool_" + std::to_string(i) + ".png";
+            const Drawn d = drawnPart(name, icons[i][0], icons[i][1]);
+            EXPECT_LE(d.y1, tray.y1 - 6) << name << " pokes out of the top of the tool panel";
+            EXPECT_GE(d.y0, tray.y0 + 6) << name << " pokes out of the bottom of the tool panel";
+            const double middle = (d.y0 + d.y1) / 2;
+            if (i == page.front()) firstMiddle = middle;
+            EXPECT_NEAR(middle, firstMiddle, 1.5) << name << " stands off the line of its page";
+        }
+    }
+}
+
 TEST(StylingPanelArtTest, DressUpCardsStandInTheMiddleOfTheirBoard) {
     // The board the thumbnails lie on, in the sub panel's space (it stands at x 672).
     const Drawn board = drawnPart("Dressup_view_SubPanel_1.png", 95, 420);

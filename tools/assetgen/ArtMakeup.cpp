@@ -545,21 +545,38 @@ void toolArrow(Canvas& c, const Item& item) {
     cairo_restore(cr);
 }
 
-// The twelve tools: each shows what it puts on, on a round tray.
+// Where the scene puts each tool icon on the tool panel (its height, panel units) and the page
+// it shows on.
+constexpr double kToolY[13] = {0, 95, 74, 145, 102, 139, 131, 152, 95, 126, 126, 131, 94};
+constexpr int kToolPage[13] = {0, 0, 0, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4};
+
+// The twelve tools: each shows what it puts on, on a rounded tray. The scene stands the icons of
+// a page at different heights, some near the panel's top; each icon draws its tray off its
+// picture's middle, so that the trays of a page stand on one line inside the panel.
 void toolIcon(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
-    const double w = c.width(), vh = squeezeView(c, item.row->number("squeeze", 1)), r = std::min(w, vh) / 2 - 4;
+    const double squeeze = item.row->number("squeeze", 1);
+    const double w = c.width(), vh = squeezeView(c, squeeze), half = c.height() / 2.0;
     const int tool = item.index;
-    pathEllipse(cr, w / 2, vh / 2, r, r);
-    fillRadial(cr, w / 2 - r * 0.3, vh / 2 - r * 0.3, r * 1.5, white, Rgb::hex("ffd1e8"), true);
+    double lo = 1e9, hi = -1e9;
+    for (int i = 1; i <= 12; ++i)
+        if (kToolPage[i] == kToolPage[tool]) lo = std::min(lo, kToolY[i]), hi = std::max(hi, kToolY[i]);
+    // The tray's half height (panel units) that keeps every tray of the page inside its
+    // picture, and the page's line: as near the middle of the panel's visible part (92) as the
+    // highest icon of the page allows.
+    const double reach = std::min(27.0, half - 2 - (hi - lo) / 2);
+    const double line = std::min(std::max(hi - (half - 2) + reach, 92.0), lo + (half - 2) - reach);
+    const double cy = vh / 2 - (line - kToolY[tool]) * squeeze, hh = reach * squeeze, hw = w / 2 - 3;
+    pathRoundRect(cr, w / 2 - hw, cy - hh, 2 * hw, 2 * hh, hh);
+    fillRadial(cr, w / 2 - hw * 0.3, cy - hh * 0.3, hw * 1.5, white, Rgb::hex("ffd1e8"), true);
     strokeWith(cr, outline, 3);
     cairo_matrix_t squeezed;
     cairo_get_matrix(cr, &squeezed);
     cairo_save(cr);
-    pathEllipse(cr, w / 2, vh / 2, r - 4, r - 4);
+    pathRoundRect(cr, w / 2 - hw + 3, cy - hh + 3, 2 * hw - 6, 2 * hh - 6, hh - 3);
     cairo_clip(cr);
     auto at = [&](double x0, double y0, double x1, double y1) {
-        focusView(cr, squeezed, x0, y0, x1, y1, w / 2 - r * 0.75, vh / 2 - r * 0.75, r * 1.5, r * 1.5);
+        focusView(cr, squeezed, x0, y0, x1, y1, w / 2 - hw + 8, cy - hh + 5, 2 * hw - 16, 2 * hh - 10);
     };
     const Princess& p = princess(1);
     switch (tool) {
@@ -576,7 +593,7 @@ void toolIcon(Canvas& c, const Item& item) {
         case 8: at(200, 340, 330, 445); blush(cr, pinkDark); break;
         case 9: at(330, 310, 450, 385); lips(cr, looks::lips(1)); break;
         case 10: at(330, 310, 450, 385); lips(cr, looks::Lips{looks::lips(9).colour, 1, 1, 1}); gloss(cr); break;
-        case 11: at(140, 290, 230, 410); earrings(cr, looks::earring(2)); break;
+        case 11: at(150, 315, 220, 395); earrings(cr, looks::earring(2)); break;
         default: at(285, 600, 520, 740); crown(cr, looks::crown(1)); break;
     }
     cairo_restore(cr);
