@@ -219,10 +219,16 @@ void drawLiner(cairo_t* cr, const looks::Liner& l) {
     }
 }
 
+// Above the upper lid, fading upwards, as on the close-up; the eye itself stays clear.
 void drawShadow(cairo_t* cr, const Rgb& c) {
-    for (double ex : {kEyeLeftX, kEyeRightX}) {
-        pathEllipse(cr, ex, kEyeY + 8, kEyeRx + 4, 7);
-        fillRadial(cr, ex, kEyeY + 6, kEyeRx + 6, c.alpha(0.85), c.alpha(0.0));
+    for (int e = 0; e < 2; ++e) {
+        const double ex = e == 0 ? kEyeLeftX : kEyeRightX;
+        const int side = e == 0 ? -1 : 1;
+        cairo_new_path(cr);
+        upperLidPath(cr, ex, side, 0);
+        cairo_curve_to(cr, ex + side * 9, kEyeY + 21, ex - side * 9, kEyeY + 21, ex - side * (kEyeRx + 1), kEyeY);
+        cairo_close_path(cr);
+        fillVertical(cr, kEyeY + 20, c.alpha(0.15), kEyeY + 9, c.alpha(0.8));
     }
 }
 
