@@ -69,7 +69,9 @@ Placed body(int character) {
 // The figure's landmarks in the body's space (the figure is drawn for a layer squeezed to 0.85,
 // so these are screen heights / 0.85).
 constexpr float kEyeY = 804, kLeftEyeX = 352, kRightEyeX = 392;
-constexpr float kLeftHandX = 176, kLeftHandY = 689.4f, kRightHandX = 545, kRightHandY = 649.4f;
+constexpr float kLeftHandX = 198, kLeftHandY = 708.2f, kRightHandX = 545, kRightHandY = 649.4f;
+// The left wrist, inside the bracelet's picture (which the scene centres at (192, 690)).
+constexpr float kWristX = 212, kWristY = 702.4f;
 
 struct Family {
     const char* pattern;
@@ -140,7 +142,7 @@ TEST(StyledFigurePicturesTest, AccessoriesSitOnTheBodyWhereTheyBelong) {
     // Both hands and the left wrist are on the body picture.
     EXPECT_TRUE(b.opaqueNear(kLeftHandX, kLeftHandY, 2));
     EXPECT_TRUE(b.opaqueNear(kRightHandX, kRightHandY, 2));
-    EXPECT_TRUE(b.opaqueNear(192, 690, 2)) << "the wrist";
+    EXPECT_TRUE(b.opaqueNear(kWristX, kWristY, 2)) << "the wrist";
     for (int k = 1; k <= 10; ++k) {
         SCOPED_TRACE(k);
         const Placed gloves = load(NumberedPicture("Dressup_view_Gloves_%d.png", k), 359, 668);
@@ -148,7 +150,7 @@ TEST(StyledFigurePicturesTest, AccessoriesSitOnTheBodyWhereTheyBelong) {
         EXPECT_TRUE(gloves.opaqueNear(kRightHandX, kRightHandY, 1)) << "a glove over the right hand";
         EXPECT_EQ(gloves.at(372, 580).a, 0) << "nothing over the chest";
         const Placed bracelet = load(NumberedPicture("Dressup_view_Braclet_%d.png", k), 192, 690);
-        EXPECT_TRUE(bracelet.opaqueNear(192, 690, 2)) << "the bracelet round the wrist";
+        EXPECT_TRUE(bracelet.opaqueNear(kWristX, kWristY, 2)) << "the bracelet round the wrist";
         const Placed bag = load(NumberedPicture("Dressup_view_Bag_%d.png", k), 544, 579);
         EXPECT_TRUE(bag.opaqueNear(kRightHandX, kRightHandY, 12)) << "the handle in the hand";
         EXPECT_TRUE(bag.opaqueNear(544, 579, 2)) << "the bag below it";

@@ -13,6 +13,7 @@
 
 #include "Art.h"
 #include "Glyphs.h"
+#include "Looks.h"
 
 namespace assetgen {
 
@@ -27,8 +28,10 @@ constexpr double kHeadX = 372, kHeadY = 678, kHeadRx = 50, kHeadRy = 52;
 constexpr double kEyeY = 683.4, kEyeLeftX = 352, kEyeRightX = 392, kEyeRx = 12, kEyeRy = 9;
 constexpr double kIrisR = 7.5;
 constexpr double kLipsY = 655;
-constexpr double kLeftHandX = 176, kLeftHandY = 586, kRightHandX = 545, kRightHandY = 552;
-constexpr double kWristX = 194, kWristY = 586.5;
+// The left hand is held up a little, above the hue slider's knob and right of the category panel;
+// the wrist stays inside the bracelet's picture.
+constexpr double kLeftHandX = 198, kLeftHandY = 602, kRightHandX = 545, kRightHandY = 552;
+constexpr double kWristX = 212, kWristY = 597;
 constexpr double kFootY = 138, kLeftFootX = 357, kRightFootX = 389;
 
 // Where a layer's picture is centred in the body's space (canvas units), by part name.
@@ -68,16 +71,12 @@ const Rgb kWardrobe[10] = {Rgb::hex("ff7fbf"), Rgb::hex("b57edc"), Rgb::hex("5cc
                            Rgb::hex("f2a7e0"), Rgb::hex("e6e9f2")};
 Rgb wardrobe(int k) { return kWardrobe[((k - 1) % 10 + 10) % 10]; }
 
-const Rgb kIrisColours[10] = {Rgb::hex("3f8fe0"), Rgb::hex("3fae6a"), Rgb::hex("7a4a26"), Rgb::hex("8a5cd6"),
-                              Rgb::hex("1fb5b0"), Rgb::hex("d6a21f"), Rgb::hex("5b6b7a"), Rgb::hex("e05a8f"),
-                              Rgb::hex("2b55c4"), Rgb::hex("9c3b2f")};
-const Rgb kHairColours[9] = {Rgb::hex("f2c45a"), Rgb::hex("704033"), Rgb::hex("1e1e1e"), Rgb::hex("c0542f"),
-                             Rgb::hex("b8866f"), Rgb::hex("f29ac2"), Rgb::hex("8a6fd6"), Rgb::hex("e8e2d6"),
-                             Rgb::hex("4a2a22")};
+// The figure's head, for the hair, which is drawn in head units as in the close-up.
+const looks::Head kFigureHead{kHeadX, kHeadY, kHeadRx, kHeadRy, 1.8};
 
-// The lashes are a light plum with a darker edge: dark enough to read as lashes as drawn, light
-// enough that a lash colour multiplied over them shows.
-const Rgb kLashFill = Rgb::hex("8c7a94"), kLashEdge = Rgb::hex("3d2a44");
+// The lashes are dark, so that they read as lashes as drawn, with a light middle to the lash
+// line, where a lash colour multiplied over them shows as it does on the close-up's light lashes.
+const Rgb kLashFill = Rgb::hex("f4f4f8"), kLashEdge = Rgb::hex("3d2a44");
 
 // A limb: a thick round-capped line with an outline.
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double width, const Rgb& skin) {
@@ -102,7 +101,7 @@ void drawBody(cairo_t* cr, const Princess& p) {
         pathEllipse(cr, fx, kFootY, 13, 7);
         fillOutline(cr, p.skin, outline, 2.5);
     }
-    limb(cr, 340, 606, 262, 592, kWristX - 6, kWristY, 13, p.skin);
+    limb(cr, 340, 606, 262, 590, kLeftHandX + 6, kLeftHandY - 2, 13, p.skin);
     limb(cr, 404, 606, 480, 588, kRightHandX - 10, kRightHandY + 3, 13, p.skin);
     for (auto [hx, hy] : {std::pair{kLeftHandX, kLeftHandY}, {kRightHandX, kRightHandY}}) {
         pathEllipse(cr, hx, hy, 11, 10);
@@ -185,16 +184,12 @@ void upperLidPath(cairo_t* cr, double ex, int side, double lift) {
                    ex + side * (kEyeRx + 2), kEyeY + 2 + lift);
 }
 
-void drawLashes(cairo_t* cr, int style) {
-    const int count = 3 + style % 4;
-    const double length = 4 + (style % 3) * 1.6;
+void drawLashes(cairo_t* cr, const looks::Lash& l) {
+    const int count = l.count - 2;
+    const double length = 4 + l.length * 0.6 + l.curl * 0.5;
     for (int e = 0; e < 2; ++e) {
         const double ex = e == 0 ? kEyeLeftX : kEyeRightX;
         const int side = e == 0 ? -1 : 1;  // the outer corner is on this side
-        cairo_new_path(cr);
-        upperLidPath(cr, ex, side, 0.5);
-        strokeWith(cr, kLashEdge, 3.5, true);
-        strokeWith(cr, kLashFill, 1.6);
         for (int i = 0; i < count; ++i) {
             const double t = 0.35 + 0.65 * i / std::max(1, count - 1);
             const double x = ex + side * (kEyeRx * (2 * t - 1)), y = kEyeY + kEyeRy * std::sqrt(1 - (2 * t - 1) * (2 * t - 1)) + 1;
@@ -202,35 +197,44 @@ void drawLashes(cairo_t* cr, int style) {
             cairo_new_path(cr);
             cairo_move_to(cr, x, y);
             cairo_curve_to(cr, x + side * len * 0.3, y + len * 0.8, x + side * len * 0.7, y + len, x + side * len, y + len * 0.9);
-            strokeWith(cr, kLashEdge, 2.6, true);
-            strokeWith(cr, kLashFill, 1.1);
+            strokeWith(cr, kLashEdge, 1.6);
         }
+        // The lash line on top, light in its middle where a tint shows.
+        cairo_new_path(cr);
+        upperLidPath(cr, ex, side, 0.5);
+        strokeWith(cr, kLashEdge, 3.4, true);
+        strokeWith(cr, kLashFill, 1.7);
     }
 }
 
-void drawLiner(cairo_t* cr, int k) {
-    const Rgb c = k % 2 ? Rgb::hex("2b1b2e") : wardrobe(k).darker(0.3);
+void drawLiner(cairo_t* cr, const looks::Liner& l) {
+    const Rgb& c = l.colour;
     for (int e = 0; e < 2; ++e) {
         const double ex = e == 0 ? kEyeLeftX : kEyeRightX;
         const int side = e == 0 ? -1 : 1;
         cairo_new_path(cr);
         upperLidPath(cr, ex, side, 0);
-        cairo_line_to(cr, ex + side * (kEyeRx + 5 + k % 3), kEyeY + 5 + k % 4);
-        strokeWith(cr, c, 2.2 + 0.2 * (k % 3));
+        cairo_line_to(cr, ex + side * (kEyeRx + 3 + l.wing * 1.1), kEyeY + 3 + l.wing * 0.8);
+        strokeWith(cr, c, 2.2 + 0.2 * (l.wing % 3));
     }
 }
 
-void drawShadow(cairo_t* cr, int k) {
-    const Rgb c = wardrobe(k);
-    for (double ex : {kEyeLeftX, kEyeRightX}) {
-        pathEllipse(cr, ex, kEyeY + 8, kEyeRx + 4, 7);
-        fillRadial(cr, ex, kEyeY + 6, kEyeRx + 6, c.alpha(0.85), c.alpha(0.0));
+// Above the upper lid, fading upwards, as on the close-up; the eye itself stays clear.
+void drawShadow(cairo_t* cr, const Rgb& c) {
+    for (int e = 0; e < 2; ++e) {
+        const double ex = e == 0 ? kEyeLeftX : kEyeRightX;
+        const int side = e == 0 ? -1 : 1;
+        cairo_new_path(cr);
+        upperLidPath(cr, ex, side, 0);
+        cairo_curve_to(cr, ex + side * 9, kEyeY + 21, ex - side * 9, kEyeY + 21, ex - side * (kEyeRx + 1), kEyeY);
+        cairo_close_path(cr);
+        fillVertical(cr, kEyeY + 20, c.alpha(0.15), kEyeY + 9, c.alpha(0.8));
     }
 }
 
-void drawBrows(cairo_t* cr, int style) {
-    const Rgb c = style % 3 == 0 ? Rgb::hex("2b1b2e") : style % 3 == 1 ? Rgb::hex("5a3026") : Rgb::hex("8c5f4c");
-    const double arch = 2 + style % 4, thick = 2.2 + 0.5 * (style % 3);
+void drawBrows(cairo_t* cr, const looks::Brow& b) {
+    const Rgb& c = b.colour;
+    const double arch = 2 + b.arch, thick = 2.2 + 0.5 * b.thick;
     for (int e = 0; e < 2; ++e) {
         const double ex = e == 0 ? kEyeLeftX : kEyeRightX;
         const int side = e == 0 ? -1 : 1;
@@ -241,9 +245,9 @@ void drawBrows(cairo_t* cr, int style) {
     }
 }
 
-void drawLips(cairo_t* cr, int k) {
-    const Rgb c = k % 2 ? wardrobe(k).darker(0.1) : Rgb::hex("e8344e").mix(wardrobe(k), 0.4);
-    const double w = 10 + k % 3;
+void drawLips(cairo_t* cr, const looks::Lips& l) {
+    const Rgb& c = l.colour;
+    const double w = 10 + l.width;
     cairo_new_path(cr);
     cairo_move_to(cr, kHeadX - w, kLipsY + 1);
     cairo_curve_to(cr, kHeadX - w * 0.5, kLipsY + 6, kHeadX - 2, kLipsY + 5, kHeadX, kLipsY + 3.5);
@@ -256,76 +260,11 @@ void drawLips(cairo_t* cr, int k) {
     cairo_fill(cr);
 }
 
-void drawBlush(cairo_t* cr, int k) {
-    const Rgb c = Rgb::hex("ff6f8f").mix(wardrobe(k), 0.35);
+void drawBlush(cairo_t* cr, const Rgb& c) {
     for (double cx : {kHeadX - 33, kHeadX + 33}) {
         pathEllipse(cr, cx, 666, 11, 6);
         fillRadial(cr, cx, 666, 11, c.alpha(0.75), c.alpha(0));
     }
-}
-
-// ---------------------------------------------------------------- hair
-
-// The front hair: a cap over the head top and locks beside the face. `style` 0 is a character's
-// own default hair.
-void drawHair(cairo_t* cr, int style, const Rgb& c) {
-    const Rgb dark = c.darker(0.3), light = c.lighter(0.35);
-    // Side locks: their length and fullness by style.
-    const double lockEnd = (style == 2 || style == 6) ? 640 : (style == 5 || style == 8) ? 600 : 572;
-    const double lockWide = (style == 3 || style == 9) ? 22 : 16;
-    for (int side = -1; side <= 1; side += 2) {
-        const double x0 = kHeadX + side * (kHeadRx - 8);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x0, 712);
-        cairo_curve_to(cr, x0 + side * (lockWide + 8), 700, x0 + side * (lockWide + 6), 640, x0 + side * lockWide * 0.6, lockEnd);
-        if (style == 3 || style == 9) {  // curls at the lock's end
-            cairo_curve_to(cr, x0 + side * 2, lockEnd - 10, x0 - side * 8, lockEnd + 6, x0 - side * 2, lockEnd + 20);
-        }
-        cairo_curve_to(cr, x0 - side * 2, 620, x0 - side * 4, 660, x0 - side * 2, 690);
-        cairo_close_path(cr);
-        fillVertical(cr, 712, light, lockEnd, dark, true);
-        strokeWith(cr, outline, 2.5);
-    }
-    // Top knots and buns.
-    if (style == 4 || style == 7) {
-        const double by = style == 4 ? 742 : 736;
-        const double buns[2] = {style == 4 ? kHeadX : kHeadX - 40, kHeadX + 40};
-        for (int b = 0; b < (style == 4 ? 1 : 2); ++b) {
-            const double bx = buns[b];
-            pathEllipse(cr, bx, by, 20, 17);
-            fillRadial(cr, bx - 5, by + 5, 24, light, c, true);
-            strokeWith(cr, outline, 2.5);
-        }
-    }
-    if (style == 1 || style == 6) {  // a ponytail swinging out on the right
-        cairo_new_path(cr);
-        cairo_move_to(cr, kHeadX + 38, 712);
-        cairo_curve_to(cr, kHeadX + 90, 720, kHeadX + 100, 640, kHeadX + 78, style == 1 ? 580 : 600);
-        cairo_curve_to(cr, kHeadX + 74, 640, kHeadX + 64, 680, kHeadX + 44, 690);
-        cairo_close_path(cr);
-        fillVertical(cr, 720, light, 580, dark, true);
-        strokeWith(cr, outline, 2.5);
-    }
-    // The cap over the head top, with a fringe above the brows.
-    cairo_new_path(cr);
-    cairo_move_to(cr, kHeadX - kHeadRx - 4, 672);
-    cairo_curve_to(cr, kHeadX - kHeadRx - 6, 758, kHeadX + kHeadRx + 6, 758, kHeadX + kHeadRx + 4, 672);
-    const double fringe = 706 - (style % 3) * 2;
-    cairo_curve_to(cr, kHeadX + 36, 694, kHeadX + 24, fringe, kHeadX + 10, fringe - 1);
-    if (style == 2 || style == 5) {  // a side parting
-        cairo_curve_to(cr, kHeadX - 4, 716, kHeadX - 20, fringe, kHeadX - 40, 690);
-    } else {
-        cairo_curve_to(cr, kHeadX - 2, fringe + 3, kHeadX - 14, fringe, kHeadX - 24, fringe - 2);
-        cairo_curve_to(cr, kHeadX - 36, fringe - 3, kHeadX - 44, 690, kHeadX - kHeadRx - 4, 672);
-    }
-    cairo_close_path(cr);
-    fillVertical(cr, 735, light, 690, c, true);
-    strokeWith(cr, outline, 2.5);
-    // A shine across the cap.
-    cairo_new_path(cr);
-    cairo_move_to(cr, kHeadX - 30, 722);
-    cairo_curve_to(cr, kHeadX - 15, 730, kHeadX + 10, 731, kHeadX + 26, 724);
-    strokeWith(cr, white.alpha(0.55), 3);
 }
 
 // ---------------------------------------------------------------- clothes
@@ -421,13 +360,13 @@ void drawGloves(cairo_t* cr, int k) {
     const double cuff = 18 + (k % 3) * 8;  // how far up the forearm the glove reaches
     struct Hand { double hx, hy, ax, ay; };
     // Each hand with the direction its forearm leaves it.
-    for (Hand h : {Hand{kLeftHandX, kLeftHandY, 1, 0.05}, Hand{kRightHandX, kRightHandY, -0.97, 0.24}}) {
+    for (Hand h : {Hand{kLeftHandX, kLeftHandY, 0.98, -0.2}, Hand{kRightHandX, kRightHandY, -0.97, 0.24}}) {
         cairo_new_path(cr);
         cairo_move_to(cr, h.hx, h.hy);
         cairo_line_to(cr, h.hx + h.ax * (cuff + 10), h.hy + h.ay * (cuff + 10));
         strokeWith(cr, outline, 19, true);
         strokeWith(cr, c, 14);
-        pathEllipse(cr, h.hx, h.hy, 13, 12);
+        pathEllipse(cr, h.hx, h.hy, 12.5, 11);
         fillRadial(cr, h.hx - 3, h.hy + 3, 15, c.lighter(0.4), c, true);
         strokeWith(cr, outline, 2.5);
         // The cuff's trim.
@@ -489,27 +428,51 @@ void drawBag(cairo_t* cr, int k) {
 void drawBracelet(cairo_t* cr, int k) {
     const Rgb c = wardrobe(k);
     // A ring around the wrist, seen from the side: an upright band across the forearm.
-    pathRoundRect(cr, kWristX - 4, kWristY - 11, 8, 22, 3.5);
+    pathRoundRect(cr, kWristX - 4, kWristY - 10, 8, 20, 3.5);
     fillOutline(cr, c, outline, 1.8);
     for (int i = -1; i <= 1; ++i) {
-        pathEllipse(cr, kWristX, kWristY + i * 7, 2.4, 2.4);
+        pathEllipse(cr, kWristX, kWristY + i * 6.5, 2.4, 2.4);
         setColour(cr, k % 2 ? white : gold);
         cairo_fill(cr);
     }
 }
 
-void drawEarrings(cairo_t* cr, int k) {
-    const Rgb c = wardrobe(k);
+// The close-up's earrings at the figure's scale: a stud at the lobe and the item's shape below.
+void drawEarrings(cairo_t* cr, const looks::Earring& e) {
+    const Rgb& c = e.gem;
     for (int side = -1; side <= 1; side += 2) {
-        const double x = kHeadX + side * (kHeadRx - 1), y = 651;
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, 657);
-        cairo_line_to(cr, x, y + 3);
-        strokeWith(cr, goldDark, 1.5);
-        if (k % 3 == 0) pathStar(cr, x, y - 3, 7, 3, 5);
-        else if (k % 3 == 1) pathHeart(cr, x, y - 3, 11);
-        else pathEllipse(cr, x, y - 3, 5, 6);
-        fillOutline(cr, c, outline, 1.3);
+        const double x = kHeadX + side * (kHeadRx - 1), y = 656;
+        pathEllipse(cr, x, y, 1.8, 1.8);
+        fillOutline(cr, e.metal.lighter(0.3), e.metal.darker(0.35), 0.8);
+        switch (e.shape) {
+            case looks::EarringShape::Hoop:
+                cairo_new_path(cr);
+                cairo_arc(cr, x, y - 7, 6.5, 0, 2 * M_PI);
+                strokeWith(cr, e.metal.darker(0.35), 3, true);
+                strokeWith(cr, c, 1.7);
+                break;
+            case looks::EarringShape::Drop:
+                cairo_new_path(cr);
+                cairo_move_to(cr, x, y);
+                cairo_curve_to(cr, x + 5.5, y - 7.5, x + 3.5, y - 13.5, x, y - 15.5);
+                cairo_curve_to(cr, x - 3.5, y - 13.5, x - 5.5, y - 7.5, x, y);
+                fillOutline(cr, c, outline, 1);
+                break;
+            case looks::EarringShape::Star:
+                pathStar(cr, x, y - 8.5, 6.5, 2.8, 5, 90);
+                fillOutline(cr, c, outline, 1);
+                break;
+            case looks::EarringShape::Heart:
+                pathHeart(cr, x, y - 8, 11);
+                fillOutline(cr, c, outline, 1);
+                break;
+            default:
+                for (int j = 0; j < 3; ++j) {
+                    pathEllipse(cr, x, y - 3.5 - j * 5, 2.3 + j * 0.5, 2.3 + j * 0.5);
+                    fillRadial(cr, x - 0.8, y - 3 - j * 5, 3.5, c.lighter(0.6), c, true);
+                    strokeWith(cr, outline, 0.8);
+                }
+        }
     }
 }
 
@@ -532,31 +495,29 @@ void drawNecklace(cairo_t* cr, int k) {
     }
 }
 
-void drawCrown(cairo_t* cr, int k) {
-    const Rgb c = k % 2 ? gold : Rgb::hex("d8dce8");
-    const Rgb gem = wardrobe(k);
-    const int points = 3 + k % 3;
-    const double base = 722, hw = 30, height = 16 + (k % 4) * 3;
+// The close-up's crown at the figure's scale: points with a gem on each, a band, a gem in front.
+void drawCrown(cairo_t* cr, const looks::Crown& k) {
+    const int points = k.points;
+    const double base = 724, hw = 30, top = base + 19 + (k.tall ? 4 : 0);
     cairo_new_path(cr);
     cairo_move_to(cr, kHeadX - hw, base);
-    for (int i = 0; i <= points; ++i) {
-        const double x = kHeadX - hw + 2 * hw * i / points;
-        cairo_line_to(cr, x, base + height);
-        if (i < points) cairo_line_to(cr, x + hw / points, base + height * 0.45);
+    for (int i = 0; i <= 2 * points; ++i) {
+        const double x = kHeadX - hw + 2 * hw * i / (2.0 * points);
+        cairo_line_to(cr, x, i % 2 == 0 ? top : top - 11);
     }
     cairo_line_to(cr, kHeadX + hw, base);
     cairo_close_path(cr);
-    fillVertical(cr, base + height, c.lighter(0.4), base, c.darker(0.2), true);
-    strokeWith(cr, outline, 2.2);
-    pathRoundRect(cr, kHeadX - hw, base - 3, 2 * hw, 7, 3);
-    fillOutline(cr, c.darker(0.1), outline, 1.5);
-    for (int i = 0; i <= points; ++i) {
-        const double x = kHeadX - hw + 2 * hw * i / points;
-        pathEllipse(cr, x, base + height, 3, 3);
-        fillOutline(cr, gem, outline, 1);
+    fillVertical(cr, top, k.metalLight, base, k.metalDark, true);
+    strokeWith(cr, outline, 1.2);
+    pathRoundRect(cr, kHeadX - hw - 1, base - 2.5, 2 * hw + 2, 6.5, 2.5);
+    fillOutline(cr, k.metal, outline, 1.2);
+    for (int i = 0; i <= 2 * points; i += 2) {
+        const double x = kHeadX - hw + 2 * hw * i / (2.0 * points);
+        pathEllipse(cr, x, top, 2.6, 2.6);
+        fillOutline(cr, k.gem, outline, 0.8);
     }
-    pathEllipse(cr, kHeadX, base + 5, 4.5, 4);
-    fillOutline(cr, gem, outline, 1.2);
+    pathEllipse(cr, kHeadX, base + 1, 3, 2.1);
+    fillOutline(cr, k.gem.lighter(0.3), outline, 0.8);
 }
 
 // ---------------------------------------------------------------- the painter
@@ -574,24 +535,24 @@ void figurePart(Canvas& c, const Item& item) {
     const Princess& p = princess(n);
     if (part == "body") drawBody(cr, p);
     else if (part == "eyeback") drawEyeBack(cr);
-    else if (part == "iris") drawIris(cr, item.row->param("of") == "character" ? p.eyes : kIrisColours[(n - 1) % 10]);
-    else if (part == "eyeshadow") drawShadow(cr, n);
-    else if (part == "eyeliner") drawLiner(cr, n);
-    else if (part == "lash") drawLashes(cr, item.row->param("of") == "character" ? n + 1 : n);
-    else if (part == "lips") drawLips(cr, n);
-    else if (part == "blush") drawBlush(cr, n);
-    else if (part == "brow") drawBrows(cr, n);
-    else if (part == "hair") drawHair(cr, n, kHairColours[(n - 1) % 9]);
-    else if (part == "defaulthair") drawHair(cr, 0, p.hair);
+    else if (part == "iris") drawIris(cr, item.row->param("of") == "character" ? p.eyes : looks::iris(n));
+    else if (part == "eyeshadow") drawShadow(cr, looks::shadow(n));
+    else if (part == "eyeliner") drawLiner(cr, looks::liner(n));
+    else if (part == "lash") drawLashes(cr, looks::lash(item.row->param("of") == "character" ? n + 1 : n));
+    else if (part == "lips") drawLips(cr, looks::lips(n));
+    else if (part == "blush") drawBlush(cr, looks::blush(n));
+    else if (part == "brow") drawBrows(cr, looks::brow(n));
+    else if (part == "hair") looks::drawHair(cr, looks::hair(n), kFigureHead);
+    else if (part == "defaulthair") looks::drawHair(cr, looks::defaultHair(n), kFigureHead);
     else if (part == "cloth") drawDefaultCloth(cr);
     else if (part == "dress") drawDress(cr, n);
     else if (part == "gloves") drawGloves(cr, n);
     else if (part == "shoes") drawShoes(cr, n);
     else if (part == "bag") drawBag(cr, n);
     else if (part == "bracelet") drawBracelet(cr, n);
-    else if (part == "earring") drawEarrings(cr, n);
+    else if (part == "earring") drawEarrings(cr, looks::earring(n));
     else if (part == "necklace") drawNecklace(cr, n);
-    else if (part == "crown") drawCrown(cr, n);
+    else if (part == "crown") drawCrown(cr, looks::crown(n));
 }
 
 const Registrar r1("dressup.figure", figurePart);
@@ -608,11 +569,11 @@ const Showcase kShowcases[10] = {
     {},
     {262, 545, 482, 765},  // 1 hair
     {205, 140, 540, 640},  // 2 dress
-    {150, 555, 240, 618},  // 3 gloves: the left one
+    {172, 570, 262, 633},  // 3 gloves: the left one
     {404, 628, 442, 664},  // 4 earrings: the right one
     {335, 118, 410, 160},  // 5 shoes
     {500, 450, 590, 572},  // 6 bag
-    {178, 568, 210, 606},  // 7 bracelet
+    {196, 578, 228, 616},  // 7 bracelet
     {336, 712, 408, 762},  // 8 crown
     {343, 585, 401, 629},  // 9 necklace
 };
@@ -634,29 +595,30 @@ void showItem(Canvas& c, int category, int k, double x, double y, double w, doub
         case 1:
             pathEllipse(cr, kHeadX, kHeadY, kHeadRx, kHeadRy);
             fillOutline(cr, p.skin, outline, 3);
-            drawHair(cr, k, kHairColours[(k - 1) % 9]);
+            looks::drawHair(cr, looks::hair(k), kFigureHead);
             break;
         case 2: drawDress(cr, k); break;
         case 3: drawGloves(cr, k); break;
-        case 4: drawEarrings(cr, k); break;
+        case 4: drawEarrings(cr, looks::earring(k)); break;
         case 5: drawShoes(cr, k); break;
         case 6: drawBag(cr, k); break;
         case 7:
-            limb(cr, 170, kWristY, 190, kWristY, 215, kWristY + 1, 13, p.skin);
+            limb(cr, kWristX - 24, kWristY, kWristX - 4, kWristY, kWristX + 21, kWristY + 1, 13, p.skin);
             drawBracelet(cr, k);
             break;
-        case 8: drawCrown(cr, k); break;
+        case 8: drawCrown(cr, looks::crown(k)); break;
         case 9: drawNecklace(cr, k); break;
         default: break;
     }
     cairo_restore(cr);
 }
 
-// A card: a rounded white tile with a coloured rim.
-void card(Canvas& c, double w, double h, const Rgb& rim) {
+// A card: a rounded white tile with a coloured rim, across the canvas from x0 to x1.
+void card(Canvas& c, double x0, double x1, double h, const Rgb& rim) {
     cairo_t* cr = c.cr();
-    softShadow(c, [&](cairo_t* k) { pathRoundRect(k, 6, 7, w - 12, h - 12, 16); }, Rgb{0, 0, 0, 0.3}, 4, 0, 0);
-    pathRoundRect(cr, 5, 4, w - 10, h - 12, 16);
+    const double w = x1 - x0;
+    softShadow(c, [&](cairo_t* k) { pathRoundRect(k, x0 + 6, 7, w - 12, h - 12, 16); }, Rgb{0, 0, 0, 0.3}, 4, 0, 0);
+    pathRoundRect(cr, x0 + 5, 4, w - 10, h - 12, 16);
     fillVertical(cr, 4, white, h - 8, rim.lighter(0.75), true);
     strokeWith(cr, rim, 4, true);
     strokeWith(cr, outline, 1.5);
@@ -666,8 +628,11 @@ void card(Canvas& c, double w, double h, const Rgb& rim) {
 void thumbnail(Canvas& c, const Item& item) {
     const int category = item.index;
     const double h = squeezeView(c, kSqueeze), w = c.width();
-    card(c, w, h, wardrobe(category).darker(0.1));
-    showItem(c, category, item.index2, 14, 12, w - 28, h - 30, h);
+    // The earrings' slots stand further right than the other categories'; their cards are drawn
+    // to the left of the slot, so that they line up with the rest in the middle of the board.
+    const double x0 = 0, x1 = category == 4 ? w - 20 : w;
+    card(c, x0, x1, h, wardrobe(category).darker(0.1));
+    showItem(c, category, item.index2, x0 + 14, 12, x1 - x0 - 28, h - 30, h);
 }
 
 // The category icons: the first item of each category on a round tile.
@@ -684,18 +649,21 @@ void mainItem(Canvas& c, const Item& item) {
 }
 
 // The two panels: tall rounded boards, the category board on the left, the thumbnail board on
-// the right (its right edge runs off the window).
+// the right. The thumbnail board (board=X) starts X into its picture and runs off the window's
+// edge, so that it stands centred under its thumbnails and arrows, which sit right of the
+// picture's middle, and leaves the figure's hand room.
 void panel(Canvas& c, const Item& item) {
     const double h = squeezeView(c, kSqueeze), w = c.width();
     cairo_t* cr = c.cr();
     const Rgb face = Rgb::hex(item.row->param("colour", "ffd6ea"));
-    pathRoundRect(cr, 4, 4, w - 8, h - 8, 28);
+    const double left = item.row->number("board", 4), right = item.row->param("board").empty() ? w - 4 : w + 40;
+    pathRoundRect(cr, left, 4, right - left, h - 8, 28);
     fillVertical(cr, 0, face.lighter(0.4), h, face, true);
     strokeWith(cr, white, 6, true);
     strokeWith(cr, outline, 2);
     for (double y = 40; y < h - 30; y += 48) {
-        pathStar(cr, 16, y, 5, 2, 4);
-        pathStar(cr, w - 16, y + 24, 5, 2, 4);
+        pathStar(cr, left + 12, y, 5, 2, 4);
+        if (right < w) pathStar(cr, w - 16, y + 24, 5, 2, 4);
     }
     setColour(cr, white.alpha(0.7));
     cairo_fill(cr);

@@ -7,6 +7,7 @@
 
 #include "Art.h"
 #include "Glyphs.h"
+#include "Looks.h"
 
 namespace assetgen {
 
@@ -120,18 +121,8 @@ void focusView(cairo_t* cr, const cairo_matrix_t& base, double x0, double y0, do
 // The two eyes' centres, in face screen units.
 constexpr double kEyeY = 475, kEyeX[2] = {300, 480}, kEyeRx = 56, kEyeRy = 28;
 
-// The items' colours: ten lively colours that every numbered family runs through.
-Rgb itemColour(int k) {
-    static const char* c[10] = {"ff4f8b", "ff9f1c", "ffd23f", "4cc96b", "2ec4b6",
-                                "3a86ff", "8338ec", "c77dff", "e0457b", "b5651d"};
-    return Rgb::hex(c[((k - 1) % 10 + 10) % 10]);
-}
-
-Rgb hairColour(int k) {
-    static const char* c[9] = {"f2c94c", "8d5524", "2b2b2b", "d9480f", "ff8fc7",
-                               "9b5de5", "4895ef", "d8d8e0", "f08a24"};
-    return Rgb::hex(c[((k - 1) % 9 + 9) % 9]);
-}
+// The close-up's head, for the hair, which is drawn in head units.
+const looks::Head kHead{390, 440, 205, 250, 4};
 
 void almond(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_new_sub_path(cr);
@@ -203,26 +194,28 @@ void irises(cairo_t* cr, const Rgb& c) {
 }
 
 // Style 0 is the character's own brow; styles 1 to 9 vary the arch and the thickness.
-void brows(cairo_t* cr, int style, const Rgb& c) {
-    const double arch = 10 + (style % 4) * 6, thick = 7 + (style % 3) * 3;
+void brows(cairo_t* cr, const looks::Brow& b) {
+    const Rgb& c = b.colour;
+    const double arch = 10 + b.arch * 6, thick = 7 + b.thick * 3;
     for (int i = 0; i < 2; ++i) {
         const double cx = kEyeX[i], dir = i == 0 ? 1 : -1;
         cairo_new_path(cr);
         cairo_move_to(cr, cx - dir * 55, 522);
-        cairo_curve_to(cr, cx - dir * 25, 530 + arch, cx + dir * 20, 532 + arch, cx + dir * 52, 526 + (style % 2) * 6);
+        cairo_curve_to(cr, cx - dir * 25, 530 + arch, cx + dir * 20, 532 + arch, cx + dir * 52, 526 + (b.arch % 2) * 6);
         strokeWith(cr, c, thick, false);
     }
 }
 
-void liner(cairo_t* cr, int style, const Rgb& c) {
+void liner(cairo_t* cr, const looks::Liner& l) {
+    const Rgb& c = l.colour;
     for (int i = 0; i < 2; ++i) {
         cairo_new_path(cr);
         upperLid(cr, i);
         // The wing at the outer corner grows with the style.
         const double outer = i == 0 ? kEyeX[i] - kEyeRx - 2 : kEyeX[i] + kEyeRx + 2, dir = i == 0 ? -1 : 1;
         cairo_move_to(cr, outer, kEyeY);
-        cairo_line_to(cr, outer + dir * (6 + style % 5 * 4), kEyeY + 6 + style % 5 * 3);
-        strokeWith(cr, c, 4 + style % 3, false);
+        cairo_line_to(cr, outer + dir * (6 + l.wing * 4), kEyeY + 6 + l.wing * 3);
+        strokeWith(cr, c, 4 + l.wing % 3, false);
     }
 }
 
@@ -239,9 +232,9 @@ void shadow(cairo_t* cr, const Rgb& c) {
 
 // Lashes along each upper lid: `style` sets their number, length and curl (0 is the plain "up"
 // lash). Drawn in the given colour; the styles come light so that a tint shows as it is.
-void lashes(cairo_t* cr, int style, const Rgb& c) {
-    const int count = 5 + style % 4;
-    const double length = 12 + (style % 5) * 3, curl = 0.25 + (style % 3) * 0.2;
+void lashes(cairo_t* cr, const looks::Lash& l, const Rgb& c) {
+    const int count = l.count;
+    const double length = 12 + l.length * 3, curl = 0.25 + l.curl * 0.2;
     for (int i = 0; i < 2; ++i) {
         const double cx = kEyeX[i], dir = i == 0 ? -1 : 1;
         cairo_new_path(cr);
@@ -267,8 +260,9 @@ void blush(cairo_t* cr, const Rgb& c) {
     }
 }
 
-void lips(cairo_t* cr, int style, const Rgb& c) {
-    const double w = 42 + style % 3 * 4, up = 16 + style % 2 * 3, down = 18 + style % 4 * 2;
+void lips(cairo_t* cr, const looks::Lips& l) {
+    const Rgb& c = l.colour;
+    const double w = 42 + l.width * 4, up = 16 + l.upper * 3, down = 18 + l.lower * 2;
     cairo_new_path(cr);
     cairo_move_to(cr, 390 - w, 346);
     cairo_curve_to(cr, 390 - w * 0.6, 346 + up, 390 - w * 0.2, 346 + up * 1.1, 390, 346 + up * 0.55);
@@ -293,76 +287,32 @@ void gloss(cairo_t* cr) {
     for (auto [x, y] : {std::pair{420.0, 340.0}, {360.0, 358.0}}) sparkle(cr, x, y, 7, white);
 }
 
-// Hair around the head: the cap, the fall at the sides (style sets its length and curl) and a
-// fringe; the face below the hairline stays clear.
-void hair(cairo_t* cr, int style, const Rgb& c) {
-    const double fall = 120 + (style % 3) * 110, wave = (style % 2) * 14, fringe = 585 + (style % 4) * 12;
-    cairo_new_path(cr);
-    cairo_move_to(cr, 160, 520);
-    cairo_curve_to(cr, 150, 690, 270, 770, 390, 770);
-    cairo_curve_to(cr, 510, 770, 630, 690, 620, 520);
-    cairo_curve_to(cr, 640 + wave, 420, 610 - wave, 330, 650 + wave, fall);
-    cairo_curve_to(cr, 620, fall - 30, 590, fall - 20, 575, fall + 10);
-    cairo_line_to(cr, 585, 470);
-    cairo_line_to(cr, 195, 470);
-    cairo_line_to(cr, 205, fall + 10);
-    cairo_curve_to(cr, 190, fall - 20, 160, fall - 30, 130 - wave, fall);
-    cairo_curve_to(cr, 170 + wave, 330, 140 - wave, 420, 160, 520);
-    cairo_close_path(cr);
-    fillVertical(cr, 770, c.lighter(0.25), fall, c.darker(0.2), true);
-    strokeWith(cr, outline, 4);
-    // Clear the face under the hairline.
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 195, 470);
-    cairo_curve_to(cr, 200, fringe - 20, 300, fringe + 10, 390, fringe);
-    cairo_curve_to(cr, 480, fringe + 10, 580, fringe - 20, 585, 470);
-    cairo_curve_to(cr, 560, 250, 220, 250, 195, 470);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    // Strands drawn on the cap.
-    for (int i = 0; i < 5; ++i) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, 390 + (i - 2) * 60, 750);
-        cairo_curve_to(cr, 390 + (i - 2) * 80, 700, 390 + (i - 2) * 90, 660, 390 + (i - 2) * 95, fringe + 20);
-        strokeWith(cr, c.darker(0.25), 3);
-    }
-}
-
-// The hair clears its face opening, so over a picture it is drawn apart and then laid on.
-void hairOver(cairo_t* cr, int style, const Rgb& c) {
-    cairo_push_group(cr);
-    hair(cr, style, c);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
-}
-
 // Earrings hang from both lobes; the style picks the shape.
-void earrings(cairo_t* cr, int style, const Rgb& c) {
+void earrings(cairo_t* cr, const looks::Earring& e) {
+    const Rgb& c = e.gem;
     for (double x : {185.0, 595.0}) {
         const double y = 385;
         pathEllipse(cr, x, y, 6, 6);
-        fillOutline(cr, goldLight, goldDark, 2);
-        switch (style % 5) {
-            case 0:
+        fillOutline(cr, e.metal.lighter(0.3), e.metal.darker(0.35), 2);
+        switch (e.shape) {
+            case looks::EarringShape::Hoop:
                 cairo_new_path(cr);
                 cairo_arc(cr, x, y - 28, 26, 0, 2 * M_PI);
-                strokeWith(cr, goldDark, 9, true);
+                strokeWith(cr, e.metal.darker(0.35), 9, true);
                 strokeWith(cr, c, 5);
                 break;
-            case 1:
+            case looks::EarringShape::Drop:
                 cairo_new_path(cr);
                 cairo_move_to(cr, x, y);
                 cairo_curve_to(cr, x + 22, y - 30, x + 14, y - 55, x, y - 62);
                 cairo_curve_to(cr, x - 14, y - 55, x - 22, y - 30, x, y);
                 fillOutline(cr, c, outline, 2.5);
                 break;
-            case 2:
+            case looks::EarringShape::Star:
                 pathStar(cr, x, y - 34, 24, 10, 5, 90);
                 fillOutline(cr, c, outline, 2.5);
                 break;
-            case 3:
+            case looks::EarringShape::Heart:
                 pathHeart(cr, x, y - 32, 44);
                 fillOutline(cr, c, outline, 2.5);
                 break;
@@ -376,9 +326,10 @@ void earrings(cairo_t* cr, int style, const Rgb& c) {
     }
 }
 
-void crown(cairo_t* cr, int style, const Rgb& c) {
-    const int points = 3 + style % 3;
-    const double base = 628, top = 705 + (style % 2) * 14, left = 300, right = 504;
+void crown(cairo_t* cr, const looks::Crown& k) {
+    const Rgb& c = k.gem;
+    const int points = k.points;
+    const double base = 628, top = 705 + (k.tall ? 14 : 0), left = 300, right = 504;
     cairo_new_path(cr);
     cairo_move_to(cr, left, base);
     for (int i = 0; i <= 2 * points; ++i) {
@@ -387,10 +338,10 @@ void crown(cairo_t* cr, int style, const Rgb& c) {
     }
     cairo_line_to(cr, right, base);
     cairo_close_path(cr);
-    fillVertical(cr, top, goldLight, base, goldDark, true);
+    fillVertical(cr, top, k.metalLight, base, k.metalDark, true);
     strokeWith(cr, outline, 3);
     pathRoundRect(cr, left - 4, base - 8, right - left + 8, 22, 8);
-    fillOutline(cr, gold, outline, 3);
+    fillOutline(cr, k.metal, outline, 3);
     for (int i = 0; i <= 2 * points; i += 2) {
         const double x = left + (right - left) * i / (2.0 * points);
         pathEllipse(cr, x, top, 9, 9);
@@ -405,17 +356,17 @@ void drawPart(cairo_t* cr, const std::string& part, int style, int character) {
     const Princess& p = princess(character);
     if (part == "face") faceBase(cr, p);
     else if (part == "eyeback") eyeWhites(cr);
-    else if (part == "iris") irises(cr, style ? itemColour(style) : p.eyes);
-    else if (part == "brow") brows(cr, style, style ? itemColour(style).darker(0.35) : p.brow);
-    else if (part == "liner") liner(cr, style, style ? itemColour(style).darker(0.2) : Rgb::hex("1a1020"));
-    else if (part == "shadow") shadow(cr, itemColour(style));
-    else if (part == "lash") lashes(cr, style, style < 0 ? p.hairShade.darker(0.6) : Rgb::hex("f4f4f8"));
-    else if (part == "blush") blush(cr, itemColour(style).mix(pink, 0.5));
-    else if (part == "lips") lips(cr, style, style ? itemColour(style) : p.lips);
+    else if (part == "iris") irises(cr, style ? looks::iris(style) : p.eyes);
+    else if (part == "brow") brows(cr, style ? looks::brow(style) : looks::Brow{p.brow, 0, 0});
+    else if (part == "liner") liner(cr, style ? looks::liner(style) : looks::Liner{Rgb::hex("1a1020"), 0});
+    else if (part == "shadow") shadow(cr, looks::shadow(style));
+    else if (part == "lash") lashes(cr, looks::lash(style), style < 0 ? p.hairShade.darker(0.6) : Rgb::hex("f4f4f8"));
+    else if (part == "blush") blush(cr, looks::blush(style));
+    else if (part == "lips") lips(cr, style ? looks::lips(style) : looks::Lips{p.lips, 0, 0, 0});
     else if (part == "gloss") gloss(cr);
-    else if (part == "hair") hair(cr, style ? style : character + 5, style ? hairColour(style) : p.hair);
-    else if (part == "earring") earrings(cr, style, itemColour(style));
-    else if (part == "crown") crown(cr, style, itemColour(style));
+    else if (part == "hair") looks::drawHair(cr, style ? looks::hair(style) : looks::defaultHair(character), kHead);
+    else if (part == "earring") earrings(cr, looks::earring(style));
+    else if (part == "crown") crown(cr, looks::crown(style));
 }
 
 // A face layer: `part`, placed at `at` in the face's space. The family number is the item
@@ -439,16 +390,19 @@ void thumbnail(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     const double w = c.width(), vh = squeezeView(c, item.row->number("squeeze", 1));
     const int category = item.index, k = item.index2;
-    pathRoundRect(cr, 4, 4, w - 8, vh - 8, 16);
+    // The card keeps clear of the canvas's top and bottom, so that the cards of a page, whose
+    // slots stand as close as 100 apart, never seem to touch.
+    const double m = 7;
+    pathRoundRect(cr, 4, m, w - 8, vh - 2 * m, 16);
     fillVertical(cr, 0, white, vh, pinkLight, true);
     strokeWith(cr, pinkDark, 3);
     cairo_save(cr);
-    pathRoundRect(cr, 8, 8, w - 16, vh - 16, 12);
+    pathRoundRect(cr, 8, m + 4, w - 16, vh - 2 * m - 8, 12);
     cairo_clip(cr);
     cairo_matrix_t squeezed;
     cairo_get_matrix(cr, &squeezed);
     auto focus = [&](double x0, double y0, double x1, double y1) {
-        focusView(cr, squeezed, x0, y0, x1, y1, 8, 8, w - 16, vh - 16);
+        focusView(cr, squeezed, x0, y0, x1, y1, 8, m + 4, w - 16, vh - 2 * m - 8);
     };
     const Princess& p = princess(1);
     auto skinPatch = [&](double x0, double y0, double x1, double y1) {
@@ -469,29 +423,29 @@ void thumbnail(Canvas& c, const Item& item) {
             pathEllipse(cr, 390, 440, 205, 250);
             setColour(cr, p.skin);
             cairo_fill(cr);
-            hairOver(cr, k, hairColour(k));
+            looks::drawHair(cr, looks::hair(k), kHead);
             break;
         case 2:
             focus(235, 440, 365, 510);
             skinPatch(235, 440, 365, 510);
             eyeWhites(cr);
-            irises(cr, itemColour(k));
+            irises(cr, looks::iris(k));
             break;
         case 3:
             focus(235, 500, 365, 560);
             skinPatch(235, 500, 365, 560);
-            brows(cr, k, itemColour(k).darker(0.35));
+            brows(cr, looks::brow(k));
             break;
         case 4:
             focus(225, 445, 375, 520);
             skinPatch(225, 445, 375, 520);
             eye();
-            liner(cr, k, itemColour(k).darker(0.2));
+            liner(cr, looks::liner(k));
             break;
         case 5:
             focus(225, 445, 375, 530);
             skinPatch(225, 445, 375, 530);
-            shadow(cr, itemColour(k));
+            shadow(cr, looks::shadow(k));
             eye();
             break;
         case 6:
@@ -505,26 +459,26 @@ void thumbnail(Canvas& c, const Item& item) {
                                             {240, 254, 2},  {115, 2, 255},  {235, 18, 144}};
             const Rgb colour = category == 6 ? Rgb{tint[k][0] / 255.0, tint[k][1] / 255.0, tint[k][2] / 255.0, 1}
                                              : Rgb::hex("1a1020");
-            lashes(cr, category == 6 ? 2 : k, colour);
+            lashes(cr, looks::lash(category == 6 ? 2 : k), colour);
             break;
         }
         case 8:
             focus(200, 340, 330, 445);
             skinPatch(200, 340, 330, 445);
-            blush(cr, itemColour(k).mix(pink, 0.5));
+            blush(cr, looks::blush(k));
             break;
         case 9:
             focus(330, 315, 450, 380);
             skinPatch(330, 315, 450, 380);
-            lips(cr, k, itemColour(k));
+            lips(cr, looks::lips(k));
             break;
         case 11:
             focus(150, 300, 220, 400);
-            earrings(cr, k, itemColour(k));
+            earrings(cr, looks::earring(k));
             break;
         default:
             focus(285, 600, 520, 740);
-            crown(cr, k, itemColour(k));
+            crown(cr, looks::crown(k));
     }
     cairo_restore(cr);
 }
@@ -591,39 +545,56 @@ void toolArrow(Canvas& c, const Item& item) {
     cairo_restore(cr);
 }
 
-// The twelve tools: each shows what it puts on, on a round tray.
+// Where the scene puts each tool icon on the tool panel (its height, panel units) and the page
+// it shows on.
+constexpr double kToolY[13] = {0, 95, 74, 145, 102, 139, 131, 152, 95, 126, 126, 131, 94};
+constexpr int kToolPage[13] = {0, 0, 0, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4};
+
+// The twelve tools: each shows what it puts on, on a rounded tray. The scene stands the icons of
+// a page at different heights, some near the panel's top; each icon draws its tray off its
+// picture's middle, so that the trays of a page stand on one line inside the panel.
 void toolIcon(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
-    const double w = c.width(), vh = squeezeView(c, item.row->number("squeeze", 1)), r = std::min(w, vh) / 2 - 4;
+    const double squeeze = item.row->number("squeeze", 1);
+    const double w = c.width(), vh = squeezeView(c, squeeze), half = c.height() / 2.0;
     const int tool = item.index;
-    pathEllipse(cr, w / 2, vh / 2, r, r);
-    fillRadial(cr, w / 2 - r * 0.3, vh / 2 - r * 0.3, r * 1.5, white, Rgb::hex("ffd1e8"), true);
+    double lo = 1e9, hi = -1e9;
+    for (int i = 1; i <= 12; ++i)
+        if (kToolPage[i] == kToolPage[tool]) lo = std::min(lo, kToolY[i]), hi = std::max(hi, kToolY[i]);
+    // The tray's half height (panel units) that keeps every tray of the page inside its
+    // picture, and the page's line: as near the middle of the panel's visible part (92) as the
+    // highest icon of the page allows.
+    const double reach = std::min(27.0, half - 2 - (hi - lo) / 2);
+    const double line = std::min(std::max(hi - (half - 2) + reach, 92.0), lo + (half - 2) - reach);
+    const double cy = vh / 2 - (line - kToolY[tool]) * squeeze, hh = reach * squeeze, hw = w / 2 - 3;
+    pathRoundRect(cr, w / 2 - hw, cy - hh, 2 * hw, 2 * hh, hh);
+    fillRadial(cr, w / 2 - hw * 0.3, cy - hh * 0.3, hw * 1.5, white, Rgb::hex("ffd1e8"), true);
     strokeWith(cr, outline, 3);
     cairo_matrix_t squeezed;
     cairo_get_matrix(cr, &squeezed);
     cairo_save(cr);
-    pathEllipse(cr, w / 2, vh / 2, r - 4, r - 4);
+    pathRoundRect(cr, w / 2 - hw + 3, cy - hh + 3, 2 * hw - 6, 2 * hh - 6, hh - 3);
     cairo_clip(cr);
     auto at = [&](double x0, double y0, double x1, double y1) {
-        focusView(cr, squeezed, x0, y0, x1, y1, w / 2 - r * 0.75, vh / 2 - r * 0.75, r * 1.5, r * 1.5);
+        focusView(cr, squeezed, x0, y0, x1, y1, w / 2 - hw + 8, cy - hh + 5, 2 * hw - 16, 2 * hh - 10);
     };
     const Princess& p = princess(1);
     switch (tool) {
         case 1:
             at(120, 120, 660, 790);
-            hairOver(cr, 1, hairColour(4));
+            looks::drawHair(cr, looks::hair(1), kHead);
             break;
-        case 2: at(240, 440, 360, 510); eyeWhites(cr); irises(cr, itemColour(6)); break;
-        case 3: at(235, 490, 365, 570); brows(cr, 3, p.brow); break;
-        case 4: at(225, 445, 375, 525); liner(cr, 3, Rgb::hex("1a1020")); break;
-        case 5: at(225, 445, 375, 530); shadow(cr, itemColour(7)); break;
-        case 6: at(225, 450, 375, 530); lashes(cr, 2, itemColour(1)); break;
-        case 7: at(225, 450, 375, 530); lashes(cr, 3, Rgb::hex("1a1020")); break;
+        case 2: at(240, 440, 360, 510); eyeWhites(cr); irises(cr, looks::iris(6)); break;
+        case 3: at(235, 490, 365, 570); brows(cr, looks::Brow{p.brow, 3, 0}); break;
+        case 4: at(225, 445, 375, 525); liner(cr, looks::Liner{Rgb::hex("1a1020"), 3}); break;
+        case 5: at(225, 445, 375, 530); shadow(cr, looks::shadow(7)); break;
+        case 6: at(225, 450, 375, 530); lashes(cr, looks::lash(2), looks::iris(1)); break;
+        case 7: at(225, 450, 375, 530); lashes(cr, looks::lash(3), Rgb::hex("1a1020")); break;
         case 8: at(200, 340, 330, 445); blush(cr, pinkDark); break;
-        case 9: at(330, 310, 450, 385); lips(cr, 1, itemColour(1)); break;
-        case 10: at(330, 310, 450, 385); lips(cr, 1, itemColour(9)); gloss(cr); break;
-        case 11: at(140, 290, 230, 410); earrings(cr, 2, itemColour(3)); break;
-        default: at(285, 600, 520, 740); crown(cr, 1, itemColour(6)); break;
+        case 9: at(330, 310, 450, 385); lips(cr, looks::lips(1)); break;
+        case 10: at(330, 310, 450, 385); lips(cr, looks::Lips{looks::lips(9).colour, 1, 1, 1}); gloss(cr); break;
+        case 11: at(150, 315, 220, 395); earrings(cr, looks::earring(2)); break;
+        default: at(285, 600, 520, 740); crown(cr, looks::crown(1)); break;
     }
     cairo_restore(cr);
 }

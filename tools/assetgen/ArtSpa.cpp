@@ -62,18 +62,25 @@ void glossFill(cairo_t* cr, const Rgb& c, double x0, double x1, double line = 2.
 
 // ---------------------------------------------------------------- face parts
 
+// The character's hair, bath towel and neck, which the cream keeps to.
+void pathHair(cairo_t* cr) {
+    cairo_new_path(cr);
+    ellipse(cr, {398, 600}, 222, 270);
+}
+void pathTowel(cairo_t* cr) { pathRoundRect(cr, 205, 128, 380, 150, 60); }
+void pathNeck(cairo_t* cr) { cairo_rectangle(cr, 330, 200, 140, 190); }
+
 void character(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     const Princess& p = princess(item.index);
     designView(c, item);
     // Hair falling beside the face (the towel covers the top of the head).
-    cairo_new_path(cr);
-    ellipse(cr, {398, 600}, 222, 270);
+    pathHair(cr);
     fillOutline(cr, p.hair, p.hairShade, 3);
     // Shoulders wrapped in a bath towel, and the neck.
-    pathRoundRect(cr, 205, 128, 380, 150, 60);
+    pathTowel(cr);
     fillOutline(cr, white.mix(pink, 0.25), pinkDark, 3);
-    cairo_rectangle(cr, 330, 200, 140, 190);
+    pathNeck(cr);
     fillOutline(cr, p.skin, p.skinShade, 2.5);
     // Ears and face.
     for (double side : {-1.0, 1.0}) {
@@ -187,7 +194,9 @@ void mask(Canvas& c, const Item& item) {
     cutEyes(cr, 2);
 }
 
-// The cream: face, neck and chest under one white layer, with the eyes left free.
+// The cream: face, neck and chest under one thick layer, with the eyes left free. It is nearly
+// opaque and has a rim, so that what is left to rub shows on the face, the neck and the towel;
+// it keeps to her (hair, towel, neck and face), never spreading onto the room.
 void creamLayer(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     designView(c, item);
@@ -196,25 +205,46 @@ void creamLayer(Canvas& c, const Item& item) {
     auto shapes = [cr] {
         cairo_new_path(cr);
         ellipse(cr, kFaceCentre, 170, 208);
-        cairo_rectangle(cr, 330, 250, 140, 130);
+        cairo_rectangle(cr, 318, 250, 164, 130);
         pathRoundRect(cr, 215, 158, 360, 114, 40);
     };
     cairo_push_group(cr);
-    setColour(cr, Rgb::hex("fffaf0"));
+    cairo_push_group(cr);
     shapes();
+    strokeWith(cr, Rgb::hex("d9c7b8"), 8, true);
+    setColour(cr, Rgb::hex("fffaf0"));
     cairo_fill(cr);
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.55);
-    // The thicker streaks stay on the layer, never beside her.
+    cairo_paint_with_alpha(cr, 0.88);
+    // The thicker streaks stay on the layer.
+    cairo_save(cr);
     shapes();
     cairo_clip(cr);
     for (int k = 0; k < 18; ++k) {
         const double x = 250 + (k * 53) % 300, y = 190 + (k * 89) % 540;
         cairo_new_path(cr);
         pathEllipse(cr, x, y, 12, 6);
-        setColour(cr, white.alpha(0.9));
+        setColour(cr, white);
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        pathEllipse(cr, x + 2, y - 3, 10, 3);
+        setColour(cr, Rgb::hex("eadccf").alpha(0.8));
         cairo_fill(cr);
     }
+    cairo_restore(cr);
+    cairo_pattern_t* cream = cairo_pop_group(cr);
+    // Her silhouette, the mask the cream is laid through.
+    cairo_push_group(cr);
+    setColour(cr, white);
+    for (auto path : {pathHair, pathTowel, pathNeck}) {
+        path(cr);
+        cairo_fill(cr);
+    }
+    cairo_pattern_t* her = cairo_pop_group(cr);
+    cairo_set_source(cr, cream);
+    cairo_mask(cr, her);
+    cairo_pattern_destroy(her);
+    cairo_pattern_destroy(cream);
     cutEyes(cr, 2);
 }
 
