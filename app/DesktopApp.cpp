@@ -59,8 +59,10 @@ bool displayFound() {
     return driver && (!invisible || (asked && std::strcmp(asked, driver) == 0));
 }
 
-// How long a window in the background sleeps between looks at its events when none comes.
+// How long a window in the background sleeps between looks at its events when none comes, and
+// the least time between two repaints of its last frame.
 constexpr int kBackgroundWaitMs = 250;
+constexpr uint64_t kBackgroundRepaintMs = 100;
 
 }  // namespace
 
@@ -274,15 +276,15 @@ void DesktopApp::refit() {
 
 void DesktopApp::waitInBackground() {
     // No frame runs while the game is away; the next window event (focus back, restore, close,
-    // a repaint asked for) wakes the loop at once. Repaints keep to the frame rate, however fast
-    // the window system asks (another window dragged across this one).
-    const auto interval = static_cast<uint64_t>(director().getAnimationInterval() * 1000.0) + 1;
-    const uint64_t due = lastRepaintTick_ + interval;
-    int timeout = kBackgroundWaitMs;
-    if (repaintAsked_) timeout = SDL_GetTicks64() >= due ? 0 : static_cast<int>(due - SDL_GetTicks64());
+    // a repaint asked for) wakes the loop at once. However often the window system asks (another
+    // window dragged across this one asks all the time), repaints stay a few a second: each is a
+    // whole frame's drawing, and the last request is always answered.
+    const uint64_t due = lastRepaintTick_ + kBackgroundRepaintMs;
+    const uint64_t now = SDL_GetTicks64();
+    const int timeout = !repaintAsked_ ? kBackgroundWaitMs : now >= due ? 0 : static_cast<int>(due - now);
     if (timeout > 0) SDL_WaitEventTimeout(nullptr, timeout);
     pumpWindowEvents();
-    if (repaintAsked_ && inBackground_ && !quit_ && SDL_GetTicks64() >= lastRepaintTick_ + interval) repaint();
+    if (repaintAsked_ && inBackground_ && !quit_ && SDL_GetTicks64() >= due) repaint();
 }
 
 void DesktopApp::endAtOnce(int status) {

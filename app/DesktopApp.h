@@ -54,7 +54,7 @@ namespace lumetta {
 // ends with status 2 before anything else. While in the background, once the script (if any) is
 // done, no frame runs: the program sleeps until a window event comes, and when the window system
 // asks for the window to be painted again (another window moved across it, say) the last frame is
-// drawn and shown again, at most once an animation interval, without the game being resumed.
+// drawn and shown again, a few times a second at most, without the game being resumed.
 //
 // End: headless, when the script ends or after --frames N (with neither: one frame); in a window,
 // when it is closed or after --frames N (the script, if any, runs first). Then the screenshot, if
