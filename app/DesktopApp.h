@@ -58,12 +58,12 @@ namespace lumetta {
 //
 // End: headless, when the script ends or after --frames N (with neither: one frame); in a window,
 // when it is closed or after --frames N (the script, if any, runs first). Then the screenshot, if
-// asked, is the last frame drawn again into the back buffer and read back (so it works after a
-// swap too), saved as RGB. With the trace, the director then lets go of the scene and the last
-// line gives the nodes still alive ("nodes live N"), so a long run can show that none leaked. A
-// closed window instead ends the process at once after flushing the store and the output, without
-// tearing the engine down (so it writes no such line); so does a window destroyed from outside
-// (see WindowLossWatch).
+// asked, is the scene drawn as it stands into the back buffer and read back (so it works after a
+// swap, and headless where frames are not drawn), saved as RGB; a shot is taken the same way.
+// With the trace, the director then lets go of the scene and the last line gives the nodes still
+// alive ("nodes live N"), so a long run can show that none leaked. A closed window instead ends
+// the process at once after flushing the store and the output, without tearing the engine down
+// (so it writes no such line); so does a window destroyed from outside (see WindowLossWatch).
 //
 // Ownership: the program owns the GL context and the renderer; the engine's singletons hold the
 // rest. The application object is the game's and is never deleted.
