@@ -59,8 +59,10 @@ bool displayFound() {
     return driver && (!invisible || (asked && std::strcmp(asked, driver) == 0));
 }
 
-// How long a window in the background sleeps between looks at its events when none comes.
+// How long a window in the background sleeps between looks at its events when none comes, and
+// the least time between two repaints of its last frame.
 constexpr int kBackgroundWaitMs = 250;
+constexpr uint64_t kBackgroundRepaintMs = 100;
 
 }  // namespace
 
@@ -167,6 +169,9 @@ int DesktopApp::boot() {
     if (SDL_Window* window = context_->getWindow(); window && windowed()) {
         // Vsync off: frames are paced by the program, at the game's own interval.
         SDL_GL_SetSwapInterval(0);
+        // SDL drops a click that comes with the window's focus; the player meant it for the game.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        windowWatch_ = std::make_unique<WindowLossWatch>(window);
         int w = width, h = height;
         SDL_GetWindowSize(window, &w, &h);
         frame = engine::Size(static_cast<float>(w), static_cast<float>(h));
@@ -182,10 +187,7 @@ int DesktopApp::boot() {
     renderer_ = std::make_unique<engine::Renderer>(director().getWinSize());
     director().setRenderer(renderer_.get());
     if (windowed()) refit();
-    director().setDrawHook([this](engine::Scene* scene) {
-        draw(scene);
-        context_->swapBuffers();
-    });
+    director().setDrawHook([this](engine::Scene* scene) { finishFrame(scene); });
     booted_ = true;
     return 0;
 }
@@ -195,6 +197,23 @@ void DesktopApp::draw(engine::Scene* scene) {
     renderer_->beginFrame();
     if (scene) scene->visit(renderer_.get(), engine::AffineTransform::identity());
     renderer_->endFrame();
+}
+
+void DesktopApp::finishFrame(engine::Scene* scene) {
+    if (windowed()) {
+        draw(scene);
+        repaintAsked_ = false;
+    } else if (scene) {
+        scene->visit(nullptr, engine::AffineTransform::identity());
+    }
+    context_->swapBuffers();
+}
+
+void DesktopApp::repaint() {
+    repaintAsked_ = false;
+    lastRepaintTick_ = SDL_GetTicks64();
+    draw(director().getRunningScene());
+    context_->swapBuffers();
 }
 
 void DesktopApp::launch() {
@@ -256,10 +275,16 @@ void DesktopApp::refit() {
 }
 
 void DesktopApp::waitInBackground() {
-    // Nothing is drawn while the game is away; the next window event (focus back, restore,
-    // close) wakes the loop at once.
-    SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+    // No frame runs while the game is away; the next window event (focus back, restore, close,
+    // a repaint asked for) wakes the loop at once. However often the window system asks (another
+    // window dragged across this one asks all the time), repaints stay a few a second: each is a
+    // whole frame's drawing, and the last request is always answered.
+    const uint64_t due = lastRepaintTick_ + kBackgroundRepaintMs;
+    const uint64_t now = SDL_GetTicks64();
+    const int timeout = !repaintAsked_ ? kBackgroundWaitMs : now >= due ? 0 : static_cast<int>(due - now);
+    if (timeout > 0) SDL_WaitEventTimeout(nullptr, timeout);
     pumpWindowEvents();
+    if (repaintAsked_ && inBackground_ && !quit_ && SDL_GetTicks64() >= due) repaint();
 }
 
 void DesktopApp::endAtOnce(int status) {
@@ -267,7 +292,8 @@ void DesktopApp::endAtOnce(int status) {
     // down the GL context, the sound device and every cache takes seconds on some drivers, and
     // the system frees all of it anyway.
     engine::UserDefault::getInstance().flush();
-    if (SDL_Window* window = context_ ? context_->getWindow() : nullptr) SDL_HideWindow(window);
+    SDL_Window* window = context_ ? context_->getWindow() : nullptr;
+    if (window && !(windowWatch_ && windowWatch_->windowGone())) SDL_HideWindow(window);
     trace_.detach();
     std::fflush(nullptr);
     std::_Exit(status);
@@ -285,6 +311,7 @@ void DesktopApp::pumpWindowEvents() {
     };
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (windowWatch_) windowWatch_->onEvent(event);
         switch (event.type) {
             case SDL_QUIT:
                 quit_ = true;
@@ -293,6 +320,9 @@ void DesktopApp::pumpWindowEvents() {
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_CLOSE:
                         quit_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        repaintAsked_ = true;
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
@@ -348,6 +378,8 @@ void DesktopApp::pumpWindowEvents() {
                 break;
         }
     }
+    // Destroyed from outside: the end a close gives, not the X error's.
+    if (windowWatch_ && windowWatch_->windowGone()) quit_ = true;
 }
 
 double DesktopApp::frameInterval() const { return director().getAnimationInterval(); }
@@ -362,7 +394,8 @@ void DesktopApp::queueKey(int code, bool pressed) { director().getEventDispatche
 
 bool DesktopApp::writeShot(const std::string& path) {
     if (!renderer_) return false;
-    // The frame drawn again, not swapped: the back buffer's content after a swap is undefined.
+    // The frame drawn as it stands: headless frames are only walked (see finishFrame), and in a
+    // window the back buffer's content after a swap is undefined.
     draw(director().getRunningScene());
     const engine::Image picture = renderer_->readPixels();
     trace_.setFileWritesSuppressed(true);
@@ -422,6 +455,7 @@ void DesktopApp::shutdown() {
     if (tracing) trace_.write(Trace::liveNodesLine(engine::Node::getLiveNodeCount()));
     renderer_.reset();
     engine::AudioEngine::getInstance().setBackend(nullptr);
+    windowWatch_.reset();
     context_.reset();
     booted_ = false;
     SDL_Quit();

@@ -9,6 +9,7 @@
 #include "app/ScriptTarget.h"
 #include "app/Trace.h"
 #include "app/WindowFit.h"
+#include "app/WindowLossWatch.h"
 
 namespace engine {
 class GLContext;
@@ -36,22 +37,33 @@ namespace lumetta {
 // before the next. Each frame first takes the window's events: left mouse button down / move / up
 // become touch 0 in view coordinates, Escape and Backspace the back key (6, pressed on key down,
 // released on key up), focus loss or minimising sends the app to the background (cancelling a
-// touch in flight) and focus or restoring brings it back, closing quits.
+// touch in flight) and focus or restoring brings it back, closing quits. The click that gives the
+// window its focus back is a touch like any other, as a tap is on a phone after a notification.
+//
+// Headless, nobody sees a frame unless a shot or the screenshot reads it, and those draw the frame
+// as it stands when they are taken (they always did: after a swap the back buffer's content is
+// undefined). So the frame loop only walks the scene without drawing it (the walk sorts children
+// as drawing does, so what the game reads of its tree is the same), and the driver rasterizes
+// nothing a frame; what the game itself draws into render textures is still drawn, and finished
+// with the frame.
 //
 // The window: the picture keeps the design's shape whole and centred in any window size (see
 // WindowFit), with bars of the clear colour; the director's frame is that rectangle, and the
 // mouse is read in it, so a press on a bar touches nothing. Without a display (no DISPLAY or
 // WAYLAND_DISPLAY, or only SDL's invisible drivers found) the program says so in one line and
 // ends with status 2 before anything else. While in the background, once the script (if any) is
-// done, nothing is drawn: the program sleeps until a window event comes.
+// done, no frame runs: the program sleeps until a window event comes, and when the window system
+// asks for the window to be painted again (another window moved across it, say) the last frame is
+// drawn and shown again, a few times a second at most, without the game being resumed.
 //
 // End: headless, when the script ends or after --frames N (with neither: one frame); in a window,
 // when it is closed or after --frames N (the script, if any, runs first). Then the screenshot, if
-// asked, is the last frame drawn again into the back buffer and read back (so it works after a
-// swap too), saved as RGB. With the trace, the director then lets go of the scene and the last
-// line gives the nodes still alive ("nodes live N"), so a long run can show that none leaked. A
-// closed window instead ends the process at once after flushing the store and the output, without
-// tearing the engine down (so it writes no such line).
+// asked, is the scene drawn as it stands into the back buffer and read back (so it works after a
+// swap, and headless where frames are not drawn), saved as RGB; a shot is taken the same way.
+// With the trace, the director then lets go of the scene and the last line gives the nodes still
+// alive ("nodes live N"), so a long run can show that none leaked. A closed window instead ends
+// the process at once after flushing the store and the output, without tearing the engine down
+// (so it writes no such line); so does a window destroyed from outside (see WindowLossWatch).
 //
 // Ownership: the program owns the GL context and the renderer; the engine's singletons hold the
 // rest. The application object is the game's and is never deleted.
@@ -91,6 +103,10 @@ private:
     void pumpWindowEvents();
     void pace();
     void draw(engine::Scene* scene);
+    // The draw hook: a frame drawn and shown in a window, walked and finished headless.
+    void finishFrame(engine::Scene* scene);
+    // In the background: the last frame drawn and shown again for the window system.
+    void repaint();
     // Fits the picture to the window's current size (see WindowFit) for drawing and the mouse.
     void refit();
     // Sleeps until a window event comes (or a short while passes), then takes the events.
@@ -103,12 +119,15 @@ private:
     Trace trace_;
     std::unique_ptr<engine::GLContext> context_;
     std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<WindowLossWatch> windowWatch_;
     WindowFit fit_{0, 0, 0.f};
     bool booted_ = false;
     bool launched_ = false;
     bool quit_ = false;
     bool inBackground_ = false;
     bool mouseTouching_ = false;
+    bool repaintAsked_ = false;
+    uint64_t lastRepaintTick_ = 0;
     uint64_t framesRun_ = 0;
     uint64_t nextFrameTick_ = 0;
 };

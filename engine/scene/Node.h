@@ -218,9 +218,12 @@ public:
     std::size_t getNumberOfRunningActions() const;
 
     // --- drawing ---
-    // Visits the subtree: sorts, draws negative-z children, itself, then the rest.
+    // Visits the subtree: sorts, draws negative-z children, itself, then the rest. With a null
+    // renderer it walks the subtree the same way (sorting as drawing sorts) and draws nothing:
+    // a frame nobody will see leaves the tree as a drawn one does.
     virtual void visit(Renderer* renderer, const AffineTransform& parentTransform);
-    // Draws this node's own picture with its world transform. Plain nodes draw nothing.
+    // Draws this node's own picture with its world transform. Plain nodes draw nothing; a null
+    // renderer draws nothing.
     virtual void draw(Renderer* renderer, const AffineTransform& worldTransform) {}
 
     // Nodes alive in the process (for leak checks: a replaced scene must bring it back).

@@ -44,10 +44,10 @@ protected:
         const engine::Vec2 p = onScreen(node);
         game->tap(p.x, p.y);
     }
-    // The screen as the next frame draws it (top row first).
+    // The screen as the next frame leaves it (top row first).
     engine::Image screen() {
         game->frames(1);
-        return renderer->readPixels();
+        return drawnScreen();
     }
     // The live view as the screen shows it, with the nodes hidden for that one frame.
     engine::Image screenWithout(std::initializer_list<engine::Node*> hidden) {

@@ -2,8 +2,12 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/render/Label.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 using namespace engine;
 
@@ -157,4 +161,28 @@ TEST_F(NodeTest, RemovedNodesAreFreedWhenThePoolDrainsAndTheCounterReturns) {
     }
     AutoreleasePool::current().drain();
     EXPECT_EQ(Node::getLiveNodeCount(), before);
+}
+
+// A headless frame nobody reads is walked without a renderer: every kind of drawing node must take
+// that, and the tree must come out ordered exactly as a drawn frame leaves it.
+TEST_F(NodeTest, AWalkWithoutARendererTakesEveryDrawingNodeAndSortsTheTreeAsDrawingDoes) {
+    const std::string fixtures = LUMETTA_TEST_FIXTURES;
+    Node* root = Node::create();
+    Node* group = Node::create();
+    ParticleSystem* sparks = ParticleSystem::create(fixtures + "/particles/endless.plist");
+    for (int i = 0; i < 30; ++i) sparks->update(1.f / 60.f);  // particles alive, to be drawn
+    root->addChild(Sprite::create(fixtures + "/images/rows_4x4.png"), 3, 1);
+    root->addChild(group, -2, 2);
+    root->addChild(sparks, 1, 3);
+    root->addChild(SkeletonAnimation::createWithJsonFile(fixtures + "/skeleton/figure.json",
+                                                         fixtures + "/skeleton/figure.atlas"), 1, 4);
+    group->addChild(Label::createWithSystemFont("hello", "Arial", 20), 5, 5);
+    group->addChild(Sprite::create(fixtures + "/images/rows_4x4.png"), -1, 6);
+    root->getChildByTag(1)->setLocalZOrder(0);
+
+    std::vector<std::vector<Node*>> drawOrder;
+    for (Node* parent : {root, group}) drawOrder.push_back(parent->getChildrenInDrawOrder());
+    root->visit(nullptr, AffineTransform::identity());
+    EXPECT_EQ(root->getChildren(), drawOrder[0]);
+    EXPECT_EQ(group->getChildren(), drawOrder[1]);
 }

@@ -1,0 +1,89 @@
+// The program in a real X window, on a private virtual X server (Xvfb), for what only the X11
+// driver does. Skipped where Xvfb or xdotool is not installed.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "support/ProgramRun.h"
+#include "support/ScratchDir.h"
+
+namespace {
+
+bool installed(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
+
+// An Xvfb of its own: it picks a free display number and says which; stopped when it goes.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x768x24",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        std::string number;
+        char c = 0;
+        while (pid_ > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(fds[0]);
+        if (!number.empty()) name_ = ":" + number;
+    }
+    ~VirtualDisplay() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // ":N", or empty when the server did not start.
+    const std::string& name() const { return name_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+TEST(X11WindowTest, AWindowDestroyedFromOutsideEndsTheProgramAsACloseDoes) {
+    if (!installed("Xvfb") || !installed("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+
+    testsupport::ScratchDir dir;
+    testsupport::ProgramPlace onDisplay;
+    onDisplay.unset = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    onDisplay.set = {{"DISPLAY", display.name()}};
+    onDisplay.terminateAfter = 60.0;  // only if it never ends by itself
+    // Once the game runs, its window is destroyed under it (not asked to close).
+    std::thread destroyer([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(50);
+        while (dir.read("stdout.txt").find("scene SplashActivity") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::string command = "DISPLAY=" + display.name() + " xdotool search --name '^Lumetta$' windowclose";
+        (void)std::system(command.c_str());
+    });
+    const testsupport::ProgramRun run = testsupport::runProgram(dir, {"--trace", "--data", dir.path() + "data"}, "", onDisplay);
+    destroyer.join();
+
+    if (run.status == 3) GTEST_SKIP() << "no GL window on the virtual display: " << run.err;
+    EXPECT_EQ(run.secondsToEnd, 0.0) << "the program went on without its window";
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("X Error"), std::string::npos) << run.err;
+    EXPECT_NE(dir.read("data/UserDefault.plist").find("<key>Ad_Gravity_Bottom</key>"), std::string::npos)
+        << "the store was not written";
+    ASSERT_FALSE(run.lines().empty());
+    EXPECT_EQ(run.lines().back(), "store flush") << run.out;
+}
+
+}  // namespace
