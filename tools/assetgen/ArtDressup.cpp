@@ -437,43 +437,9 @@ void drawBracelet(cairo_t* cr, int k) {
     }
 }
 
-// The close-up's earrings at the figure's scale: a stud at the lobe and the item's shape below.
+// The close-up's earrings at the figure's scale, one on each lobe.
 void drawEarrings(cairo_t* cr, const looks::Earring& e) {
-    const Rgb& c = e.gem;
-    for (int side = -1; side <= 1; side += 2) {
-        const double x = kHeadX + side * (kHeadRx - 1), y = 656;
-        pathEllipse(cr, x, y, 1.8, 1.8);
-        fillOutline(cr, e.metal.lighter(0.3), e.metal.darker(0.35), 0.8);
-        switch (e.shape) {
-            case looks::EarringShape::Hoop:
-                cairo_new_path(cr);
-                cairo_arc(cr, x, y - 7, 6.5, 0, 2 * M_PI);
-                strokeWith(cr, e.metal.darker(0.35), 3, true);
-                strokeWith(cr, c, 1.7);
-                break;
-            case looks::EarringShape::Drop:
-                cairo_new_path(cr);
-                cairo_move_to(cr, x, y);
-                cairo_curve_to(cr, x + 5.5, y - 7.5, x + 3.5, y - 13.5, x, y - 15.5);
-                cairo_curve_to(cr, x - 3.5, y - 13.5, x - 5.5, y - 7.5, x, y);
-                fillOutline(cr, c, outline, 1);
-                break;
-            case looks::EarringShape::Star:
-                pathStar(cr, x, y - 8.5, 6.5, 2.8, 5, 90);
-                fillOutline(cr, c, outline, 1);
-                break;
-            case looks::EarringShape::Heart:
-                pathHeart(cr, x, y - 8, 11);
-                fillOutline(cr, c, outline, 1);
-                break;
-            default:
-                for (int j = 0; j < 3; ++j) {
-                    pathEllipse(cr, x, y - 3.5 - j * 5, 2.3 + j * 0.5, 2.3 + j * 0.5);
-                    fillRadial(cr, x - 0.8, y - 3 - j * 5, 3.5, c.lighter(0.6), c, true);
-                    strokeWith(cr, outline, 0.8);
-                }
-        }
-    }
+    for (int side = -1; side <= 1; side += 2) looks::drawEarring(cr, e, kHeadX + side * (kHeadRx - 1), 656, 1, 1.5);
 }
 
 void drawNecklace(cairo_t* cr, int k) {

@@ -289,41 +289,7 @@ void gloss(cairo_t* cr) {
 
 // Earrings hang from both lobes; the style picks the shape.
 void earrings(cairo_t* cr, const looks::Earring& e) {
-    const Rgb& c = e.gem;
-    for (double x : {185.0, 595.0}) {
-        const double y = 385;
-        pathEllipse(cr, x, y, 6, 6);
-        fillOutline(cr, e.metal.lighter(0.3), e.metal.darker(0.35), 2);
-        switch (e.shape) {
-            case looks::EarringShape::Hoop:
-                cairo_new_path(cr);
-                cairo_arc(cr, x, y - 28, 26, 0, 2 * M_PI);
-                strokeWith(cr, e.metal.darker(0.35), 9, true);
-                strokeWith(cr, c, 5);
-                break;
-            case looks::EarringShape::Drop:
-                cairo_new_path(cr);
-                cairo_move_to(cr, x, y);
-                cairo_curve_to(cr, x + 22, y - 30, x + 14, y - 55, x, y - 62);
-                cairo_curve_to(cr, x - 14, y - 55, x - 22, y - 30, x, y);
-                fillOutline(cr, c, outline, 2.5);
-                break;
-            case looks::EarringShape::Star:
-                pathStar(cr, x, y - 34, 24, 10, 5, 90);
-                fillOutline(cr, c, outline, 2.5);
-                break;
-            case looks::EarringShape::Heart:
-                pathHeart(cr, x, y - 32, 44);
-                fillOutline(cr, c, outline, 2.5);
-                break;
-            default:
-                for (int j = 0; j < 3; ++j) {
-                    pathEllipse(cr, x, y - 14 - j * 20, 9 + j * 2, 9 + j * 2);
-                    fillRadial(cr, x - 3, y - 12 - j * 20, 14, c.lighter(0.6), c, true);
-                    strokeWith(cr, outline, 2);
-                }
-        }
-    }
+    for (double x : {185.0, 595.0}) looks::drawEarring(cr, e, x, 385, 4, 1);
 }
 
 void crown(cairo_t* cr, const looks::Crown& k) {

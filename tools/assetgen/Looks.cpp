@@ -203,5 +203,44 @@ void drawHair(cairo_t* cr, const Hair& h, const Head& head) {
     cairo_paint(cr);
 }
 
+void drawEarring(cairo_t* cr, const Earring& e, double x, double y, double size, double line) {
+    const Rgb& c = e.gem;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, size, size);
+    pathEllipse(cr, 0, 0, 1.5, 1.5);
+    fillOutline(cr, e.metal.lighter(0.3), e.metal.darker(0.35), 0.5 * line);
+    switch (e.shape) {
+        case EarringShape::Hoop:
+            cairo_new_path(cr);
+            cairo_arc(cr, 0, -7, 6.5, 0, 2 * M_PI);
+            strokeWith(cr, e.metal.darker(0.35), 2.25 * line, true);
+            strokeWith(cr, c, 1.25 * line);
+            break;
+        case EarringShape::Drop:
+            cairo_new_path(cr);
+            cairo_move_to(cr, 0, 0);
+            cairo_curve_to(cr, 5.5, -7.5, 3.5, -13.75, 0, -15.5);
+            cairo_curve_to(cr, -3.5, -13.75, -5.5, -7.5, 0, 0);
+            fillOutline(cr, c, outline, 0.625 * line);
+            break;
+        case EarringShape::Star:
+            pathStar(cr, 0, -8.5, 6, 2.5, 5, 90);
+            fillOutline(cr, c, outline, 0.625 * line);
+            break;
+        case EarringShape::Heart:
+            pathHeart(cr, 0, -8, 11);
+            fillOutline(cr, c, outline, 0.625 * line);
+            break;
+        default:  // three pearls, growing downwards
+            for (int j = 0; j < 3; ++j) {
+                pathEllipse(cr, 0, -3.5 - j * 5, 2.25 + j * 0.5, 2.25 + j * 0.5);
+                fillRadial(cr, -0.75, -3 - j * 5, 3.5, c.lighter(0.6), c, true);
+                strokeWith(cr, outline, 0.5 * line);
+            }
+    }
+    cairo_restore(cr);
+}
+
 }  // namespace looks
 }  // namespace assetgen

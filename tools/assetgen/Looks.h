@@ -79,6 +79,11 @@ struct Head {
 // fringe left clear (drawn apart and laid on, so it may go over a picture already drawn).
 void drawHair(cairo_t* cr, const Hair& h, const Head& head);
 
+// One earring hanging from a lobe at (x, y), y up. `size` is drawing units to the figure's unit,
+// so the close-up and the figure draw the same shape; `line` weighs the outline, which a small
+// picture needs heavier to read.
+void drawEarring(cairo_t* cr, const Earring& e, double x, double y, double size, double line);
+
 }  // namespace looks
 
 }  // namespace assetgen
