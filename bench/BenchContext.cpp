@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/GL.h"
+#include "engine/scene/Director.h"
 
 namespace bench {
 
@@ -45,6 +46,17 @@ unsigned long long endFragmentCount(unsigned query) {
     glGetQueryObjectui64v(query, GL_QUERY_RESULT, &passed);  // waits for the draws to finish
     glDeleteQueries(1, &query);
     return passed;
+}
+
+void drawFinishedFrame() {
+    sharedContext()->makeCurrent();
+    engine::Director::getInstance().drawScene();
+    glFinish();
+}
+
+unsigned long long fragmentsOfSceneFrame() {
+    sharedContext()->makeCurrent();
+    return fragmentsOf([] { engine::Director::getInstance().drawScene(); });
 }
 
 }  // namespace bench

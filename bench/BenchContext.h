@@ -25,6 +25,13 @@ unsigned long long fragmentsOf(Draw&& draw);
 unsigned beginFragmentCount();
 unsigned long long endFragmentCount(unsigned query);
 
+// The running scene's frame drawn on the shared context and finished, so a timed frame pays for
+// its own drawing and none of an earlier one's.
+void drawFinishedFrame();
+
+// Fragments the running scene's frame passes, drawn on the shared context.
+unsigned long long fragmentsOfSceneFrame();
+
 template <typename Draw>
 unsigned long long fragmentsOf(Draw&& draw) {
     const unsigned query = beginFragmentCount();

@@ -80,15 +80,8 @@ std::string GameWalk::sceneName() const {
     return scene ? scene->getLayerClassName() : std::string();
 }
 
-void GameWalk::finishedFrame() {
-    sharedContext()->makeCurrent();
-    engine::Director::getInstance().drawScene();
-    glFinish();
-}
+void GameWalk::finishedFrame() { drawFinishedFrame(); }
 
-unsigned long long GameWalk::fragmentsOfFrame() {
-    sharedContext()->makeCurrent();
-    return fragmentsOf([] { engine::Director::getInstance().drawScene(); });
-}
+unsigned long long GameWalk::fragmentsOfFrame() { return fragmentsOfSceneFrame(); }
 
 }  // namespace bench

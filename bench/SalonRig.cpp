@@ -32,15 +32,8 @@ SalonRig::~SalonRig() {
     engine::Log::setStderrEnabled(true);
 }
 
-void SalonRig::frame() {
-    sharedContext()->makeCurrent();
-    engine::Director::getInstance().drawScene();
-    glFinish();
-}
+void SalonRig::frame() { drawFinishedFrame(); }
 
-unsigned long long SalonRig::fragmentsPerFrame() {
-    sharedContext()->makeCurrent();
-    return fragmentsOf([] { engine::Director::getInstance().drawScene(); });
-}
+unsigned long long SalonRig::fragmentsPerFrame() { return fragmentsOfSceneFrame(); }
 
 }  // namespace bench
