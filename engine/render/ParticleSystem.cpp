@@ -112,6 +112,19 @@ Config readConfig(const Value& d) {
     return c;
 }
 
+// Takes the sizes within +-kMaxParticleSize (a size that is no number reads as 0); whether any
+// was beyond. The finish size that keeps the start size stays as it is.
+bool boundSizes(Config& c) {
+    const float most = ParticleSystem::kMaxParticleSize;
+    bool bounded = false;
+    for (float* size : {&c.startSize, &c.startSizeVar, &c.finishSize, &c.finishSizeVar}) {
+        if (*size >= -most && *size <= most) continue;
+        *size = std::isnan(*size) ? 0.f : std::min(most, std::max(-most, *size));
+        bounded = true;
+    }
+    return bounded;
+}
+
 // A random factor in [-1, 1) from one 32-bit draw.
 float randomMinus1To1() { return static_cast<float>(random32() / 2147483648.0 - 1.0); }
 
@@ -290,6 +303,9 @@ bool ParticleSystem::initWithFile(const std::string& file) {
                     kMaxParticles);
         s.config.maxParticles = kMaxParticles;
     }
+    if (boundSizes(s.config))
+        ENGINE_LOGW(kTag, "particle file %s asks for particle sizes beyond %g; taking them within that", file.c_str(),
+                    static_cast<double>(kMaxParticleSize));
     s.blend = s.config.blend;
     s.loaded = true;
     s.active = true;
