@@ -98,10 +98,12 @@ TEST(PropertyListTest, BrokenBytesGiveNullWithAReasonAndNeverCrash) {
         "<plist version=\"1.0\"><dict><key>a\0b</key><true/></dict></plist>"s,
         "<plist version=\"1.0\"><dict>\0</dict></plist>"s,
         // A NUL character in a binary file's key, which the reader library asserts on (UTF-16,
-        // its length in the marker or in an integer after it) or cuts the key short at (ASCII).
+        // its length in the marker or in an integer of 1 or 16 bytes after it) or cuts the key
+        // short at (ASCII).
         testsupport::binaryPlistWithNulKey(),
         testsupport::binaryPlistWithKey("\x63\x00\x61\x00\x00\x00\x62"s),
         testsupport::binaryPlistWithKey("\x6F\x10\x02\x00\x00\x00\x61"s),
+        testsupport::binaryPlistWithKey("\x6F\x14"s + std::string(15, '\0') + "\x02\x00\x00\x00\x61"s),
         testsupport::binaryPlistWithKey("\x53" "a\0b"s),
     };
     for (const auto& bytes : cases) {
