@@ -125,6 +125,9 @@ bool boundSizes(Config& c) {
     return bounded;
 }
 
+// A size as a particle is drawn: from nothing to the largest taken.
+float drawSize(float size) { return std::min(ParticleSystem::kMaxParticleSize, std::max(0.f, size)); }
+
 // A random factor in [-1, 1) from one 32-bit draw.
 float randomMinus1To1() { return static_cast<float>(random32() / 2147483648.0 - 1.0); }
 
@@ -178,10 +181,10 @@ void ParticleSystem::Impl::emitOne() {
     p.position = Vec2(c.sourceVar.x * sx, c.sourceVar.y * sy);
     const Color4F start = drawColor(c.startColor, c.startColorVar);
     const Color4F end = drawColor(c.finishColor, c.finishColorVar);
-    const float startSize = std::max(0.f, c.startSize + c.startSizeVar * randomMinus1To1());
+    const float startSize = drawSize(c.startSize + c.startSizeVar * randomMinus1To1());
     const float endSizeDraw = randomMinus1To1();
     const float endSize =
-        c.finishSize == kSameSizeAsStart ? startSize : std::max(0.f, c.finishSize + c.finishSizeVar * endSizeDraw);
+        c.finishSize == kSameSizeAsStart ? startSize : drawSize(c.finishSize + c.finishSizeVar * endSizeDraw);
     const float spinStart = c.spinStart + c.spinStartVar * randomMinus1To1();
     const float spinEnd = c.spinEnd + c.spinEndVar * randomMinus1To1();
     const float angle = (c.angle + c.angleVar * randomMinus1To1()) * kRadiansPerDegree;

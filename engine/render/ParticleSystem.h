@@ -64,7 +64,7 @@ namespace engine {
 // source x, source y, start red, green, blue, alpha, finish red, green, blue, alpha, start size,
 // finish size, start spin, finish spin, angle, then in gravity mode speed, radial and tangential
 // acceleration, in radius mode start radius, end radius and turn rate. Colours are clamped to
-// 0..1 and sizes to at least 0 when drawn.
+// 0..1 and sizes to 0..kMaxParticleSize when drawn.
 //
 // A missing or broken file logs one line naming it and gives a system that emits nothing. A file
 // asking for more than kMaxParticles at once gets kMaxParticles (and its rate follows), with one
@@ -82,10 +82,10 @@ public:
     // The most particles a system holds, whatever its file asks (the game's files ask for 400 at
     // most).
     static constexpr int kMaxParticles = 10000;
-    // The largest size, and the largest size variance, taken from a file, in design units: no
-    // particle is drawn wider than twice this, a quarter of the window's height (the game's files
-    // draw 84 at most). The frame's cost grows with the particles' area: 10,000 at this bound
-    // cost a few frames' worth on a software GL driver, against seconds without it.
+    // The largest size, and the largest size variance, taken from a file, and the largest size
+    // a particle is drawn at, in design units: an eighth of the window's height (the game's files
+    // draw 84 at most). A frame's cost grows with the particles' area, so 10,000 of them this
+    // large still cost many frames' worth on a software GL driver, but no longer seconds.
     static constexpr float kMaxParticleSize = 128.f;
 
     // One live particle, as the system keeps it (read-only view for tests and tools).

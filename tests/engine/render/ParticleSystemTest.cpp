@@ -341,7 +341,7 @@ TEST(ParticleSystemTest, SizesBeyondTheBoundAreTakenWithinItWithOneLineNamingThe
             ASSERT_EQ(system->getParticleCount(), static_cast<std::size_t>(ParticleSystem::kMaxParticles));
             for (const auto& p : system->getParticles()) {
                 ASSERT_GE(p.size, 0.f);
-                ASSERT_LE(p.size, 2 * most);
+                ASSERT_LE(p.size, most);
                 ASSERT_TRUE(std::isfinite(p.sizeDelta));
             }
         }
