@@ -33,6 +33,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "styling/CameraView.h"
 
 namespace lumetta {
 
@@ -133,7 +134,10 @@ int DesktopApp::boot() {
     // through the resource search paths, cannot take the store and the saved picture elsewhere.
     std::error_code noWorkingDir;
     const std::filesystem::path dataDir = std::filesystem::absolute(options_.dataDir, noWorkingDir);
-    files.setWritablePath(noWorkingDir ? options_.dataDir : dataDir.string());
+    // Opened once here, so a folder that cannot hold the store is said at start, and what an
+    // interrupted save of the store or the photo left is cleared away.
+    files.openWritablePath(noWorkingDir ? options_.dataDir : dataDir.string(),
+                           {engine::UserDefault::kFileName, CameraView::kPhotoFile});
     if (options_.seed) engine::seedRandom(*options_.seed);
 
     if (windowed()) engine::AudioEngine::getInstance().setBackend(std::make_unique<engine::SdlMixerAudioBackend>());

@@ -84,11 +84,16 @@ std::string DesktopHost::saveToGallery(const std::string& name) const {
                     error.message().c_str(), source.c_str());
         return "";
     }
+    std::string bytes;
+    if (!engine::FileUtils::getInstance().getContents(source.string(), bytes)) {
+        ENGINE_LOGE(kTag, "save to gallery: cannot read %s; nothing saved", source.c_str());
+        return "";
+    }
+    // Written as the store is, through a temporary file beside it and a rename: a full disk or a
+    // kill during the copy leaves no part of a picture in the gallery to take its name.
     const fs::path target = freeName(folder, source.filename().string());
-    fs::copy_file(source, target, error);
-    if (error) {
-        ENGINE_LOGE(kTag, "save to gallery: cannot copy %s to %s (%s)", source.c_str(), target.c_str(),
-                    error.message().c_str());
+    if (!engine::FileUtils::writeFileAtomicallyUnobserved(target.string(), bytes)) {
+        ENGINE_LOGE(kTag, "save to gallery: %s was not copied to %s", source.c_str(), target.c_str());
         return "";
     }
     ENGINE_LOGI(kTag, "saved %s to the gallery as %s", source.c_str(), target.c_str());
@@ -98,6 +103,7 @@ std::string DesktopHost::saveToGallery(const std::string& name) const {
 void DesktopHost::appendAnalytics(const std::string& method, const std::string& value) const {
     const std::string path = analyticsLogPath();
     std::ofstream log(path, std::ios::app);
+    if (!log && engine::FileUtils::getInstance().isInUnusableWritablePath(path)) return;  // said at start
     if (!log) {
         ENGINE_LOGE(kTag, "analytics: cannot append to %s; %s %s dropped", path.c_str(), method.c_str(),
                     value.c_str());

@@ -13,7 +13,8 @@ namespace lumetta {
 //
 // - SaveImageToGallery(name): copies the picture of that name from the writable directory into the
 //   pictures folder, under the same name, or name-2, name-3, ... when the folder holds one already
-//   (a gallery keeps every picture saved).
+//   (a gallery keeps every picture saved). The copy is written whole or not at all (a temporary
+//   file renamed into place), so a failed copy leaves nothing in the gallery.
 // - SaveImageAndroidJNI(name) (share), showInterstitialAd (ads), showMore / hideMore /
 //   mainScreenTrue / mainScreenFalse (cross-promotion), multitouchon / multitouchoff,
 //   call_multilang, getInstance, the resume notice and taskbarRemoveCallback: one log line each
@@ -23,7 +24,8 @@ namespace lumetta {
 //   appended to "analytics.log" in the writable directory.
 //
 // The writable directory is FileUtils' at the moment of each call, so --data applies. Failures
-// (a missing picture, a folder that cannot be made) log one line naming the file and go on.
+// (a missing picture, a folder that cannot be made) log one line naming the file and go on; an
+// analytics line that cannot go into a data folder already said to be unusable is dropped quietly.
 class DesktopHost {
 public:
     static constexpr const char* kAnalyticsLogName = "analytics.log";

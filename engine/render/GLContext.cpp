@@ -123,7 +123,16 @@ struct GLContext::Impl {
     }
 };
 
+// gcc says it builds with AddressSanitizer by a macro, clang only through its feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define LUMETTA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMETTA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(LUMETTA_ADDRESS_SANITIZER)
 // The sanitizer build's leak check runs at exit, after the GL driver's modules were unloaded:
 // what they still held (reachable from their own globals while loaded) would then be reported,
 // from code no longer mapped, so no suppression could name it. Every module loaded while a

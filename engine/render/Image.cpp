@@ -4,6 +4,8 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -114,6 +116,46 @@ Stated statedSize(const uint8_t* b, std::size_t n) {
     return s;
 }
 
+uint32_t crc32Of(const uint8_t* bytes, std::size_t n) {
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < n; ++i) c = table[(c ^ bytes[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+// Why a PNG's chunks cannot all be read; "" when every chunk up to IEND is whole and matches its
+// CRC. Checked before the decoder sees the bytes: SDL_image's reader gives the decoder no error
+// for a read past the end, so a file cut inside an ancillary chunk (which the decoder only warns
+// about) had it read the same bytes, and warn, for ever; and a damaged chunk is as good as a cut.
+std::string pngChunksBroken(const uint8_t* b, std::size_t n) {
+    // The chunk's type as the log line shows it: four letters, or "unnamed" for other bytes.
+    auto name = [](const uint8_t* type) {
+        for (int i = 0; i < 4; ++i)
+            if (!std::isalpha(type[i])) return std::string("unnamed");
+        return std::string(reinterpret_cast<const char*>(type), 4);
+    };
+    std::size_t at = 8;  // after the signature
+    while (at + 12 <= n) {
+        const uint64_t length = bigEndian(b + at, 4);
+        if (length > n - at - 12) return "cut short inside its " + name(b + at + 4) + " chunk";
+        const uint8_t* typeAndData = b + at + 4;
+        const std::size_t size = 4 + static_cast<std::size_t>(length);
+        if (crc32Of(typeAndData, size) != bigEndian(typeAndData + size, 4))
+            return "damaged: its " + name(typeAndData) + " chunk fails its CRC";
+        if (std::memcmp(typeAndData, "IEND", 4) == 0) return "";
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return "cut short before its end";
+}
+
 // Why a picture whose header says this cannot be taken; "" when it can be decoded.
 std::string refusal(const Stated& s) {
     if (s.format == Format::Unknown) return "cannot decode: not a PNG or JPEG picture";
@@ -166,6 +208,10 @@ bool Image::initWithImageData(const void* bytes, std::size_t length, std::string
     if (length > static_cast<std::size_t>(INT32_MAX)) return fail("the file is too large");
     const Stated stated = statedSize(static_cast<const uint8_t*>(bytes), length);
     if (const std::string why = refusal(stated); !why.empty()) return fail(why);
+    if (stated.format == Format::Png) {
+        if (const std::string why = pngChunksBroken(static_cast<const uint8_t*>(bytes), length); !why.empty())
+            return fail("cannot decode: the picture is " + why);
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(length));
     if (!rw) return fail(std::string("cannot decode: ") + SDL_GetError());
     // Only the decoder of the format the header names: SDL_image's guess by content would hand

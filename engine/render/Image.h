@@ -31,8 +31,10 @@ public:
     Image(int width, int height, Color4B fill = Color4B(0, 0, 0, 0), bool premultiplied = false);
 
     // Decodes a PNG or JPEG file, told apart by its first bytes (never by its name); any other
-    // format, a header stating no pixels or more than the limits above, and a picture that
-    // decodes to no pixels are refused with the reason. The path is used as given.
+    // format, a header stating no pixels or more than the limits above, a PNG cut short before
+    // its IEND chunk or with a chunk that fails its CRC (ancillary ones too: a damaged file is
+    // refused whole, at once), and a picture that decodes to no pixels are refused with the
+    // reason. The path is used as given.
     bool initWithImageFile(const std::string& path, std::string* error = nullptr);
     // Decodes an encoded picture held in memory, as above.
     bool initWithImageData(const void* bytes, std::size_t length, std::string* error = nullptr);

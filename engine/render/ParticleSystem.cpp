@@ -112,6 +112,22 @@ Config readConfig(const Value& d) {
     return c;
 }
 
+// Takes the sizes within +-kMaxParticleSize (a size that is no number reads as 0); whether any
+// was beyond. The finish size that keeps the start size stays as it is.
+bool boundSizes(Config& c) {
+    const float most = ParticleSystem::kMaxParticleSize;
+    bool bounded = false;
+    for (float* size : {&c.startSize, &c.startSizeVar, &c.finishSize, &c.finishSizeVar}) {
+        if (*size >= -most && *size <= most) continue;
+        *size = std::isnan(*size) ? 0.f : std::min(most, std::max(-most, *size));
+        bounded = true;
+    }
+    return bounded;
+}
+
+// A size as a particle is drawn: from nothing to the largest taken.
+float drawSize(float size) { return std::min(ParticleSystem::kMaxParticleSize, std::max(0.f, size)); }
+
 // A random factor in [-1, 1) from one 32-bit draw.
 float randomMinus1To1() { return static_cast<float>(random32() / 2147483648.0 - 1.0); }
 
@@ -165,10 +181,10 @@ void ParticleSystem::Impl::emitOne() {
     p.position = Vec2(c.sourceVar.x * sx, c.sourceVar.y * sy);
     const Color4F start = drawColor(c.startColor, c.startColorVar);
     const Color4F end = drawColor(c.finishColor, c.finishColorVar);
-    const float startSize = std::max(0.f, c.startSize + c.startSizeVar * randomMinus1To1());
+    const float startSize = drawSize(c.startSize + c.startSizeVar * randomMinus1To1());
     const float endSizeDraw = randomMinus1To1();
     const float endSize =
-        c.finishSize == kSameSizeAsStart ? startSize : std::max(0.f, c.finishSize + c.finishSizeVar * endSizeDraw);
+        c.finishSize == kSameSizeAsStart ? startSize : drawSize(c.finishSize + c.finishSizeVar * endSizeDraw);
     const float spinStart = c.spinStart + c.spinStartVar * randomMinus1To1();
     const float spinEnd = c.spinEnd + c.spinEndVar * randomMinus1To1();
     const float angle = (c.angle + c.angleVar * randomMinus1To1()) * kRadiansPerDegree;
@@ -290,6 +306,9 @@ bool ParticleSystem::initWithFile(const std::string& file) {
                     kMaxParticles);
         s.config.maxParticles = kMaxParticles;
     }
+    if (boundSizes(s.config))
+        ENGINE_LOGW(kTag, "particle file %s asks for particle sizes beyond %g; taking them within that", file.c_str(),
+                    static_cast<double>(kMaxParticleSize));
     s.blend = s.config.blend;
     s.loaded = true;
     s.active = true;

@@ -64,11 +64,14 @@ namespace engine {
 // source x, source y, start red, green, blue, alpha, finish red, green, blue, alpha, start size,
 // finish size, start spin, finish spin, angle, then in gravity mode speed, radial and tangential
 // acceleration, in radius mode start radius, end radius and turn rate. Colours are clamped to
-// 0..1 and sizes to at least 0 when drawn.
+// 0..1 and sizes to 0..kMaxParticleSize when drawn.
 //
 // A missing or broken file logs one line naming it and gives a system that emits nothing. A file
 // asking for more than kMaxParticles at once gets kMaxParticles (and its rate follows), with one
 // line naming it: a count without bound would allocate gigabytes and emit millions in a frame.
+// Likewise the sizes (start and finish, and their variances) are taken within +-kMaxParticleSize,
+// with one line naming the file: particles each wider than the window cost a frame many times
+// over, and sizes near the largest float overflow into infinities when drawn.
 //
 // Ownership: create() returns an autoreleased node; the parent it is added to keeps it alive.
 // The system retains its texture.
@@ -79,6 +82,11 @@ public:
     // The most particles a system holds, whatever its file asks (the game's files ask for 400 at
     // most).
     static constexpr int kMaxParticles = 10000;
+    // The largest size, and the largest size variance, taken from a file, and the largest size
+    // a particle is drawn at, in design units: an eighth of the window's height (the game's files
+    // draw 84 at most). A frame's cost grows with the particles' area, so 10,000 of them this
+    // large still cost many frames' worth on a software GL driver, but no longer seconds.
+    static constexpr float kMaxParticleSize = 128.f;
 
     // One live particle, as the system keeps it (read-only view for tests and tools).
     struct Particle {

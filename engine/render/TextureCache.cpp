@@ -37,7 +37,13 @@ void TextureCache::prefetchImage(const std::string& file) {
     // before any worker decodes.
     static const bool decodersReady = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
     (void)decodersReady;
-    pending_[path] = std::async(std::launch::async, [path] { return decode(path); });
+    pending_[path] = std::async(std::launch::async, [path] {
+        Decoded decoded = decode(path);
+        // The worker ends here. SDL keeps a failed decode's error text per thread and frees it
+        // only for threads it started itself, so this one's is freed before it goes.
+        SDL_TLSCleanup();
+        return decoded;
+    });
 }
 
 Texture2D* TextureCache::addImage(const std::string& file) {

@@ -1,9 +1,12 @@
 #include "engine/storage/FileUtils.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -54,20 +57,58 @@ FileUtils::WriteObserver& writeObserver() {
     return observer;
 }
 
+constexpr const char* kTemporaryInfix = ".tmp-";
+constexpr std::size_t kTemporaryRandomLength = 6;  // mkstemp's XXXXXX
+
+// Makes a rename in `dir` survive a power loss: the rename lives in the folder, not the file.
+// Folders whose file system cannot sync them (EINVAL) have nothing more to do.
+bool syncFolder(const std::string& dir) {
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return ok;
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "" : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 // The temporary file gets a fresh name made exclusively (mkstemp opens with O_CREAT | O_EXCL,
 // which never follows a link), so nothing planted in the folder is written through, and two
-// writers of one file never share, truncate or rename each other's temporary.
+// writers of one file never share, truncate or rename each other's temporary. It is locked
+// (flock) from just after it is made until it is renamed, so that the clean-up of a later run
+// tells a live temporary from one a killed writer left; one removed as stale in the instant
+// before its lock is made again.
 bool writeThroughTemporary(const std::string& path, const std::string& data) {
-    std::string temp = path + ".tmp-XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+        temp = path + kTemporaryInfix + std::string(kTemporaryRandomLength, 'X');
+        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0) break;
+        struct stat st {};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0) break;
+        ::unlink(temp.c_str());  // gone already, or unlockable: either way not to be used
+        ::close(fd);
+        fd = -1;
+    }
     if (fd < 0) {
-        ENGINE_LOGE("FileUtils", "cannot write %s: no temporary file beside it (%s)", path.c_str(), std::strerror(errno));
+        // A data folder found unusable was said at start; each save into it fails quietly.
+        const int error = errno;
+        if (!FileUtils::getInstance().isInUnusableWritablePath(path))
+            ENGINE_LOGE("FileUtils", "cannot write %s: no temporary file beside it (%s)", path.c_str(), std::strerror(error));
         return false;
     }
+    int lock = -1;  // holds the lock across the close that reports a late write error
     auto fail = [&]() {
         ENGINE_LOGE("FileUtils", "cannot write %s: %s", path.c_str(), std::strerror(errno));
-        if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
+        if (fd >= 0) ::close(fd);
+        if (lock >= 0) ::close(lock);
         return false;
     };
     // mkstemp makes the file private; the store and pictures are the user's ordinary files.
@@ -84,11 +125,43 @@ bool writeThroughTemporary(const std::string& path, const std::string& data) {
         left -= static_cast<std::size_t>(n);
     }
     if (::fsync(fd) != 0) return fail();
+    lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (lock < 0) return fail();
     if (::close(std::exchange(fd, -1)) != 0) return fail();  // closed either way: not again
-    if (std::rename(temp.c_str(), path.c_str()) == 0) return true;
-    ENGINE_LOGE("FileUtils", "cannot replace %s: %s", path.c_str(), std::strerror(errno));
-    ::unlink(temp.c_str());
-    return false;
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        ENGINE_LOGE("FileUtils", "cannot replace %s: %s", path.c_str(), std::strerror(errno));
+        ::unlink(temp.c_str());
+        ::close(lock);
+        return false;
+    }
+    ::close(lock);
+    if (!syncFolder(folderOf(path))) {
+        ENGINE_LOGE("FileUtils", "wrote %s but cannot sync its folder (%s)", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+// A name writeThroughTemporary gives a temporary of `file`: "FILE.tmp-" and mkstemp's six
+// letters and digits.
+bool isTemporaryOf(const std::string& name, const std::string& file) {
+    const std::string prefix = file + kTemporaryInfix;
+    if (name.size() != prefix.size() + kTemporaryRandomLength || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+// What makes `dir` unusable as the writable directory, made if missing; "" when it is usable.
+std::string unusableBecause(const std::string& dir) {
+    std::string bare = dir;
+    while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
+    struct stat st {};
+    if (::stat(bare.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return "it is a file, not a folder";
+    if (!makeDirs(dir)) return std::string("it cannot be made (") + std::strerror(errno) + ")";
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) return std::string("it cannot be written (") + std::strerror(errno) + ")";
+    return "";
 }
 
 }  // namespace
@@ -143,12 +216,24 @@ bool FileUtils::getContents(const std::string& name, std::string& out) const {
     out.clear();
     std::string path = fullPathForFilename(name);
     if (path.empty()) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    out = buffer.str();
-    return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Read to the end, so that a read error part-way gives no torn file content as a whole one.
+    char chunk[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        out.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) out.clear();
+    return ok;
 }
 
 std::string FileUtils::getWritablePath() const {
@@ -160,15 +245,75 @@ std::string FileUtils::getWritablePath() const {
         else if (home && *home) dir = std::string(home) + "/.local/share/lumetta/";
         else dir = "/tmp/lumetta/";
     }
-    if (!makeDirs(dir)) ENGINE_LOGE("FileUtils", "cannot create writable directory %s", dir.c_str());
+    if (!makeDirs(dir)) {
+        // Said once a folder: every save would otherwise repeat it.
+        std::lock_guard<std::mutex> lock(reportedMutex_);
+        if (reportedUnusable_ != dir) ENGINE_LOGE("FileUtils", "cannot create writable directory %s", dir.c_str());
+        reportedUnusable_ = dir;
+    }
     return dir;
 }
 
 void FileUtils::setWritablePath(const std::string& dir) { writable_ = withSeparator(dir); }
 
+bool FileUtils::openWritablePath(const std::string& dir, const std::vector<std::string>& ownFiles) {
+    setWritablePath(dir);
+    const std::string folder = writable_.empty() ? getWritablePath() : writable_;
+    if (const std::string why = unusableBecause(folder); !why.empty()) {
+        ENGINE_LOGE("FileUtils", "the data folder %s is not usable: %s; nothing will be saved this run", folder.c_str(),
+                    why.c_str());
+        std::lock_guard<std::mutex> lock(reportedMutex_);
+        reportedUnusable_ = folder;
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(reportedMutex_);
+        reportedUnusable_.clear();
+    }
+    removeStaleTemporaries(folder, ownFiles);
+    return true;
+}
+
+bool FileUtils::isInUnusableWritablePath(const std::string& path) const {
+    std::lock_guard<std::mutex> lock(reportedMutex_);
+    return !reportedUnusable_.empty() && withSeparator(folderOf(path)) == reportedUnusable_;
+}
+
+int FileUtils::removeStaleTemporaries(const std::string& dir, const std::vector<std::string>& ownFiles) {
+    DIR* listing = ::opendir(dir.c_str());
+    if (!listing) return 0;
+    const std::string folder = withSeparator(dir);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        bool ours = false;
+        for (const auto& file : ownFiles) ours = ours || isTemporaryOf(name, file);
+        if (!ours) continue;
+        const std::string path = folder + name;
+        // Never through a link, never a folder or a device; only a file no writer holds locked.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::closedir(listing);
+    if (removed > 0) {
+        syncFolder(dir);
+        ENGINE_LOGI("FileUtils", "removed %d temporary files left in %s by an interrupted save", removed, dir.c_str());
+    }
+    return removed;
+}
+
 void FileUtils::setWriteObserver(WriteObserver observer) {
     std::lock_guard<std::mutex> lock(writeObserverMutex());
     writeObserver() = std::move(observer);
+}
+
+bool FileUtils::writeFileAtomicallyUnobserved(const std::string& path, const std::string& data) {
+    return writeThroughTemporary(path, data);
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) {

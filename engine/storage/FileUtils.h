@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,17 +34,36 @@ public:
     // Reads a whole file found by lookup; false (and `out` empty) when missing or unreadable.
     bool getContents(const std::string& name, std::string& out) const;
 
-    // The writable directory, always ending in a separator; created on first use.
+    // The writable directory, always ending in a separator; created on first use (a folder
+    // that cannot be made is logged once).
     std::string getWritablePath() const;
     void setWritablePath(const std::string& dir);
+    // Sets the writable directory as a program opens its data folder for a run: makes it when
+    // missing and, when it cannot be used (a file stands at its path, it cannot be made or
+    // written), says so in one line naming it and what is wrong, and returns false; the run goes
+    // on, and each write then fails without a line of its own. A usable folder is cleared of the temporaries
+    // that writeFileAtomically left beside `ownFiles` (names in the folder) when a kill or a
+    // power loss cut a write short. "" keeps the default directory.
+    bool openWritablePath(const std::string& dir, const std::vector<std::string>& ownFiles);
+    // Whether `path` lies in the writable directory, found unusable and said so: a write there
+    // fails without a line of its own.
+    bool isInUnusableWritablePath(const std::string& path) const;
+    // Removes from `dir` the temporaries writeFileAtomically makes for `ownFiles` ("NAME.tmp-" and
+    // six letters or digits) that are plain files no live writer holds; nothing else is touched,
+    // and no link is followed. The number removed, with one line when there were any.
+    static int removeStaleTemporaries(const std::string& dir, const std::vector<std::string>& ownFiles);
 
     // Writes through a temporary file in the same directory, flushes it to disk and renames it
     // over `path`, so a crash leaves either the old or the new content, never a torn file. The
     // temporary file is created exclusively under a fresh name ("PATH.tmp-" and six characters),
     // never through a link planted in the folder, and two writers of one path (two instances on
-    // one data folder) each rename a whole file of their own. False, with one log line naming
+    // one data folder) each rename a whole file of their own. After the rename the folder is
+    // synced too, so a write reported done survives a power loss. False, with one log line naming
     // the path, when it cannot be written; no temporary file is left then.
     static bool writeFileAtomically(const std::string& path, const std::string& data);
+    // The same write, not told to the write observer: for files the desktop host writes for
+    // itself (a copy into the gallery), which are not the game's.
+    static bool writeFileAtomicallyUnobserved(const std::string& path, const std::string& data);
 
     // Told of every writeFileAtomically, after it finished, with the path and whether the file was
     // written (the desktop trace reports the pictures the game writes through it). Called in the
@@ -56,6 +76,8 @@ private:
     std::string root_;
     std::vector<std::string> searchPaths_;
     std::string writable_;
+    mutable std::mutex reportedMutex_;
+    mutable std::string reportedUnusable_;  // the writable folder already logged as unusable
 };
 
 }  // namespace engine

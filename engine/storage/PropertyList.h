@@ -16,7 +16,10 @@ namespace engine {
 //
 // A tree nested deeper than kMaxDepth containers is refused as broken: such a file is never ours,
 // and refusing it keeps both the reader library and the tree's teardown off deep recursion. So is
-// XML text holding a NUL byte, and a string holding one: no text the game writes has one.
+// XML text holding a NUL byte, and a string holding one: no text the game writes has one. So is a
+// binary file with a key or string holding a NUL character: the reader library hands keys out
+// only through a getter that asserts on one, so the file's text objects are checked in its bytes
+// before the library reads them.
 class PropertyList {
 public:
     static constexpr int kMaxDepth = 512;

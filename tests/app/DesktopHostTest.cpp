@@ -16,6 +16,7 @@
 #include "frame/HostClasses.h"
 #include "frame/demoClass.h"
 #include "support/EngineHarness.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -117,6 +118,22 @@ TEST_F(DesktopHostTest, AGalleryThatCannotBeMadeIsLoggedAndTheGameGoesOn) {
     DesktopHost blocked(gallery.file("taken") + "/Lumetta");
     EXPECT_EQ(blocked.saveToGallery("Image_Save.png"), "");
     EXPECT_TRUE(engine.log().contains("cannot make the folder", "DesktopHost"));
+}
+
+// A copy that cannot be written whole (a full disk) leaves nothing in the gallery: no part of a
+// picture, and no temporary file, to take the picture's name from the next save.
+TEST_F(DesktopHostTest, ACopyThatCannotBeWrittenWholeLeavesNothingInTheGallery) {
+    const std::string photo(5000, 'p');
+    writePicture("Image_Save.png", photo);
+    const std::string folder = gallery.path() + "Lumetta/";
+    {
+        testsupport::FileSizeLimit diskFull(1000);
+        EXPECT_EQ(desktop.saveToGallery("Image_Save.png"), "");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_TRUE(engine.log().contains(folder + "Image_Save.png", "DesktopHost"));
+    EXPECT_EQ(desktop.saveToGallery("Image_Save.png"), folder + "Image_Save.png");
+    EXPECT_EQ(contentsOf(folder + "Image_Save.png"), photo);
 }
 
 TEST_F(DesktopHostTest, AnalyticsAppendsOneLinePerReportToTheWritableDirectory) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,48 @@ TEST(ProgramTest, AStoreKeptInARelativeDataFolderIsReadBackByTheNextRun) {
     EXPECT_FALSE(dir.exists("runs/d/UserDefault.plist.corrupt"));
     EXPECT_NE(dir.read("runs/d/UserDefault.plist").find("<key>KeptAcrossRuns</key>"), std::string::npos)
         << dir.read("runs/d/UserDefault.plist");
+}
+
+TEST(ProgramTest, TheStartClearsWhatAnInterruptedSaveLeftInTheDataFolder) {
+    testsupport::ScratchDir dir;
+    std::filesystem::create_directories(dir.file("data"));
+    dir.write("data/UserDefault.plist.tmp-Ab12Cd", "a store cut short");
+    dir.write("data/Image_Save.png.tmp-Ef34Gh", "a photo cut short");
+    dir.write("data/Image_Save.png", "the last whole photo");
+    ProgramRun run = headless(dir, "frames 1\n");
+    SKIP_WITHOUT_GL(run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(dir.exists("data/UserDefault.plist.tmp-Ab12Cd"));
+    EXPECT_FALSE(dir.exists("data/Image_Save.png.tmp-Ef34Gh"));
+    EXPECT_EQ(dir.read("data/Image_Save.png"), "the last whole photo");
+}
+
+TEST(ProgramTest, ADataFolderThatCannotBeUsedIsSaidOnceAtStartAndTheGamePlaysOn) {
+    testsupport::ScratchDir dir;
+    dir.write("taken", "a file where the data folder should be");
+    struct Case { const char* what; std::string folder; const char* why; };
+    const Case cases[] = {
+        {"a file", dir.file("taken"), "it is a file, not a folder"},
+        {"a folder that cannot be made", dir.file("taken") + "/data", "it cannot be made"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Long enough for the start-up's saves of the store.
+        ProgramRun run = runProgram(dir, {"--headless", "--trace", "--data", c.folder, "--frames", "120"});
+        SKIP_WITHOUT_GL(run);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string said = "the data folder " + c.folder + "/ is not usable: " + c.why;
+        std::istringstream err(run.err);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(err, line);) lines.push_back(line);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.front().find(said), std::string::npos) << run.err;
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.find("data folder") != std::string::npos; }),
+                  1) << run.err;
+        EXPECT_TRUE(run.has("scene SplashActivity")) << run.out;
+        EXPECT_EQ(dir.read("taken"), "a file where the data folder should be");
+    }
 }
 
 TEST(ProgramTest, MemoryHoldsSteadyThroughALongHeadlessStayOnTheLevelMap) {

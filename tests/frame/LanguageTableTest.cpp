@@ -12,7 +12,10 @@
 #include "frame/GameApplication.h"
 #include "frame/Globals.h"
 #include "frame/LanguageTable.h"
+#include "engine/storage/FileUtils.h"
+#include "support/BinaryPlist.h"
 #include "support/GameHarness.h"
+#include "support/ScratchDir.h"
 
 using lumetta::test::GameTest;
 
@@ -131,6 +134,22 @@ TEST_F(BrokenTableTest, AKeyReturnedInPlaceOfATextOutlivesTheCallersString) {
     EXPECT_EQ(game.log().count("Absent key 42"), 1u);  // one line for the missing text
     QiroMultiLanguageString("Absent key 42");
     EXPECT_EQ(game.log().count("Absent key 42"), 1u);  // and not again
+}
+
+TEST_F(GameTest, ABinaryTextsTableWithANulCharacterInAKeyIsBrokenWithOneLineAndTextsShowTheirKeys) {
+    engine::Value* const shipped = towerPositions;
+    testsupport::ScratchDir dir;
+    dir.write("MultiLanguage.plist", testsupport::binaryPlistWithNulKey());
+    engine::FileUtils::getInstance().setResourceRoot(dir.path());
+    towerPositions = nullptr;
+    LoadLanguageTable();
+    engine::FileUtils::getInstance().setResourceRoot(LUMETTA_DEFAULT_RESOURCES);
+    ASSERT_NE(towerPositions, nullptr);
+    EXPECT_EQ(game.log().count("MultiLanguage.plist is broken"), 1u);
+    EXPECT_EQ(game.log().count("holds a NUL"), 1u);
+    EXPECT_STREQ(QiroMultiLanguageString("Hair Salon"), "Hair Salon");
+    delete towerPositions;
+    towerPositions = shipped;
 }
 
 TEST(LanguageCodes, EachDeviceCodeMapsToItsIndexAndTheRestToEnglish) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 #include "hairsalon/HairSalonViewConfig.h"
+#include "support/BinaryPlist.h"
 #include "support/GameHarness.h"
 #include "support/ScratchDir.h"
 
@@ -96,6 +97,16 @@ TEST_F(LayoutTableTest, ATableWithANulByteInAStringIsBrokenWithOneLineAndGivesNo
     EXPECT_EQ(game.log().count("a NUL byte"), 1u);
     EXPECT_EQ(HairSalonViewConfig::totalFrontHair(), 0);
     EXPECT_EQ(HairSalonViewConfig::PositionOfFrontHair(0), engine::Vec2());
+}
+
+TEST_F(LayoutTableTest, ABinaryTableWithANulCharacterInAKeyIsBrokenWithOneLineAndGivesNoStrands) {
+    testsupport::ScratchDir dir;
+    dir.write("HairSalonConfig.plist", testsupport::binaryPlistWithNulKey());
+    useTableIn(dir.path());
+    EXPECT_EQ(game.log().count("HairSalonConfig.plist"), 1u);
+    EXPECT_EQ(game.log().count("holds a NUL"), 1u);
+    EXPECT_EQ(HairSalonViewConfig::totalFrontHair(), 0);
+    EXPECT_EQ(HairSalonViewConfig::PositionOfObject("Character_Lips"), engine::Vec2());
 }
 
 // The scene keeps room for 300 strands a layer: a longer layer is read as its first 300, with

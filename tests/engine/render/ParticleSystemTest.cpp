@@ -246,6 +246,7 @@ TEST(ParticleSystemTest, BadFilesLogOneLineNamingTheFileAndEmitNothing) {
         {"no_such_file.plist", "cannot find or read particle file", false},
         {"broken.plist", "is broken", false},
         {"nul_in_string.plist", "is broken (a NUL byte", false},
+        {"nul_in_key.plist", "is broken (a key or string holds a NUL", false},
         {"embedded.plist", "only an embedded picture", true},
     };
     for (const Case& c : cases) {
@@ -296,6 +297,57 @@ TEST(ParticleSystemTest, TheParticleCountIsCappedWithOneLineNamingTheFile) {
             EXPECT_EQ(log.count("flood.plist"), 1u);
             EXPECT_EQ(log.count("at most " + cap), 1u);
         }
+    }
+    AutoreleasePool::current().drain();
+}
+
+TEST(ParticleSystemTest, SizesBeyondTheBoundAreTakenWithinItWithOneLineNamingTheFile) {
+    const std::string burst = readText(kDir + "burst.plist");
+    const float most = ParticleSystem::kMaxParticleSize;
+    auto sized = [&](const std::string& start, const std::string& startVar, const std::string& finish,
+                     const std::string& finishVar) {
+        std::string text = replaced(burst, "<key>startParticleSize</key>\n\t<real>20.0</real>",
+                                    "<key>startParticleSize</key><real>" + start + "</real>");
+        text = replaced(text, "<key>startParticleSizeVariance</key>\n\t<real>0.0</real>",
+                        "<key>startParticleSizeVariance</key><real>" + startVar + "</real>");
+        text = replaced(text, "<key>finishParticleSize</key>\n\t<real>-1.0</real>",
+                        "<key>finishParticleSize</key><real>" + finish + "</real>");
+        text = replaced(text, "<key>finishParticleSizeVariance</key>\n\t<real>0.0</real>",
+                        "<key>finishParticleSizeVariance</key><real>" + finishVar + "</real>");
+        // The most particles, each living far less than a frame: all born at once, every frame.
+        text = replaced(text, "<integer>10</integer>", "<integer>10000</integer>");
+        return replaced(text, "<real>0.5</real>", "<real>1e-30</real>");
+    };
+    struct Case { const char* what; std::string file; bool logged; };
+    const Case cases[] = {
+        {"near the largest float", sized("1e38", "0", "1e38", "0"), true},
+        {"only the start variance", sized("20", "1e38", "-1", "0"), true},
+        {"only the finish variance", sized("20", "0", "20", "1e38"), true},
+        {"hugely negative", sized("-1e38", "-1e38", "-1e38", "-1e38"), true},
+        {"infinite", sized("+infinity", "0", "20", "0"), true},
+        {"at the bound", sized("128", "128", "128", "128"), false},
+        {"the game's own", sized("26", "8", "70", "14"), false},
+    };
+    testsupport::ScratchDir dir;
+    dir.write("spark.png", readText(kDir + "spark.png"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("huge.plist", c.file);
+        LogCapture log;
+        RefPtr<ParticleSystem> system(ParticleSystem::create(dir.file("huge.plist")));
+        ASSERT_TRUE(system);
+        for (int frame = 0; frame < 2; ++frame) {
+            system->update(kFrame);
+            ASSERT_EQ(system->getParticleCount(), static_cast<std::size_t>(ParticleSystem::kMaxParticles));
+            for (const auto& p : system->getParticles()) {
+                ASSERT_GE(p.size, 0.f);
+                ASSERT_LE(p.size, most);
+                ASSERT_TRUE(std::isfinite(p.sizeDelta));
+            }
+        }
+        EXPECT_EQ(log.lines().size(), c.logged ? 1u : 0u);
+        EXPECT_EQ(log.count("huge.plist"), c.logged ? 1u : 0u);
+        EXPECT_EQ(log.count("sizes beyond 128"), c.logged ? 1u : 0u);
     }
     AutoreleasePool::current().drain();
 }

@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <thread>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -42,6 +52,48 @@ protected:
     std::vector<std::string> savedPaths_;
 };
 
+// What loading one picture in a child process came to: a picture that never finishes decoding
+// is killed there instead of stalling the test run.
+struct ChildLoad {
+    bool finished = false;
+    bool placeholder = false;
+    int logLines = 0;
+    std::string err;  // what the decoders wrote on standard error
+};
+
+ChildLoad loadInChild(const testsupport::ScratchDir& dir, const std::string& name, double seconds) {
+    const std::string errPath = dir.file("stderr.txt");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err < 0) ::_exit(100);
+        ::dup2(err, 2);
+        LogCapture capture;
+        const bool placeholder = TextureCache::getInstance().addImage(name)->isPlaceholder();
+        const int lines = static_cast<int>(std::min<std::size_t>(capture.count(name), 9));
+        ::_exit((placeholder ? 10 : 0) + lines);
+    }
+    ChildLoad load;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    load.finished = WIFEXITED(status) && WEXITSTATUS(status) < 100;
+    if (load.finished) {
+        load.placeholder = WEXITSTATUS(status) >= 10;
+        load.logLines = WEXITSTATUS(status) % 10;
+    }
+    std::ifstream in(errPath, std::ios::binary);
+    load.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return load;
+}
+
 }  // namespace
 
 TEST_F(TextureCacheTest, UnreadablePictureGivesCheckerPlaceholderAndOneLineNamingIt) {
@@ -83,6 +135,36 @@ TEST_F(TextureCacheTest, AHostilePictureGivesThePlaceholderAndOneLineWithTheReas
         ASSERT_EQ(capture.lines().size(), 1u);
         EXPECT_EQ(capture.count(c.name), 1u);
         EXPECT_EQ(capture.count(c.reason), 1u) << capture.lines().front().text;
+    }
+}
+
+// Pictures saved by other tools carry ancillary chunks; cut short inside one, or damaged, such a
+// picture is given up at once with one line, and the decoder's own warnings stay few.
+TEST_F(TextureCacheTest, APictureCutShortOrDamagedInAnyChunkGivesThePlaceholderAtOnce) {
+    std::ifstream in(kImages + "chunks_4x4.png", std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(whole.size(), 224u);  // chunks: IHDR 8, gAMA 33, tIME 49, tEXt 68, IDAT 130, tEXt 173, IEND 212
+    std::string damaged = whole;
+    damaged[90] ^= 0x20;  // a letter of the comment, under its old CRC
+    struct Case { const char* what; std::string bytes; bool placeholder; };
+    const Case cases[] = {
+        {"whole", whole, false},
+        {"cut inside gAMA", whole.substr(0, 41), true},
+        {"cut inside tIME", whole.substr(0, 58), true},
+        {"cut inside tEXt", whole.substr(0, 100), true},
+        {"cut inside the tEXt after the pixels", whole.substr(0, 190), true},
+        {"cut before IEND", whole.substr(0, 212), true},
+        {"cut inside IEND", whole.substr(0, 220), true},
+        {"a comment damaged under its CRC", damaged, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir_.file("backdrop.png"), std::ios::binary | std::ios::trunc) << c.bytes;
+        const ChildLoad load = loadInChild(dir_, "backdrop.png", 20.0);
+        ASSERT_TRUE(load.finished) << "still decoding after 20 s; standard error so far: " << load.err.substr(0, 200);
+        EXPECT_EQ(load.placeholder, c.placeholder);
+        EXPECT_EQ(load.logLines, c.placeholder ? 1 : 0);
+        EXPECT_LT(load.err.size(), 1000u) << load.err.substr(0, 200);
     }
 }
 
@@ -146,7 +228,9 @@ TEST_F(TextureCacheTest, APrefetchedPictureLoadsAsAPlainLoadWouldAndBadFilesAreR
     cache.prefetchImage("rows_4x4.png");  // loaded already: nothing to do
     EXPECT_EQ(cache.addImage("rows_4x4.png"), ahead);
 
-    for (const std::string name : {"not_a_picture.png", "no_such_picture_2210.png"}) {
+    // The broken pixels fail inside the decoder, on the worker, whose error text must not
+    // outlive it (the sanitizer build reports it as a leak).
+    for (const std::string name : {"not_a_picture.png", "no_such_picture_2210.png", "bad_pixels.png"}) {
         LogCapture capture;
         cache.prefetchImage(name);
         EXPECT_EQ(capture.count(name), 0u) << "the prefetch itself says nothing";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -131,6 +133,68 @@ TEST(FileUtilsAtomicWriteTest, AWriteThatFailsLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(entriesIn(dir.path()), 1u);
     EXPECT_TRUE((std::filesystem::status(target).permissions() & std::filesystem::perms::others_read) !=
                 std::filesystem::perms::none);
+}
+
+// What a kill between making a temporary and renaming it leaves, among what else a data folder
+// may hold: only our own stale temporaries go when the folder is opened.
+TEST(FileUtilsDataFolderTest, OpeningTheFolderRemovesOnlyOurOwnStaleTemporaries) {
+    testsupport::ScratchDir dir, elsewhere;
+    elsewhere.write("victim", "precious");
+    const std::vector<std::string> stale = {"UserDefault.plist.tmp-a1B2c3", "Image_Save.png.tmp-ZZZZZZ"};
+    const std::vector<std::string> kept = {
+        "UserDefault.plist", "Image_Save.png", "UserDefault.plist.corrupt", "analytics.log",
+        "notes.txt.tmp-a1B2c3",          // a temporary of a file that is not ours
+        "UserDefault.plist.tmp-a1B2c",   // five characters: not a name we make
+        "UserDefault.plist.tmp-a1B2c3d", // seven
+        "Image_Save.png.tmp-ab.de!",     // not letters and digits
+        "UserDefault.plist.tmp-live01",  // a writer holds it: the other instance on this folder
+    };
+    for (const auto& name : stale) dir.write(name, "cut short");
+    for (const auto& name : kept) dir.write(name, "kept");
+    std::filesystem::create_directory(dir.file("Image_Save.png.tmp-folder"));
+    std::filesystem::create_symlink(elsewhere.file("victim"), dir.file("Image_Save.png.tmp-link01"));
+    const int live = ::open(dir.file("UserDefault.plist.tmp-live01").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    engine::LogCapture log;
+    EXPECT_TRUE(FileUtils::getInstance().openWritablePath(dir.path(), {"UserDefault.plist", "Image_Save.png"}));
+    ::close(live);
+    for (const auto& name : stale) EXPECT_FALSE(dir.exists(name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(dir.read(name), "kept") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("Image_Save.png.tmp-folder")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("Image_Save.png.tmp-link01")));
+    EXPECT_EQ(elsewhere.read("victim"), "precious");
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.count("removed 2 temporary files"), 1u);
+    EXPECT_EQ(FileUtils::getInstance().getWritablePath(), dir.path());
+    FileUtils::getInstance().setWritablePath("");
+}
+
+TEST(FileUtilsDataFolderTest, AFolderThatCannotBeUsedIsSaidOnceInOneLineNamingIt) {
+    testsupport::ScratchDir dir;
+    dir.write("a file", "not a folder");
+    struct Case { const char* what; std::string folder; const char* why; };
+    const Case cases[] = {
+        {"a file", dir.file("a file"), "it is a file, not a folder"},
+        {"under a file", dir.file("a file") + "/data", "it cannot be made (Not a directory)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture log;
+        EXPECT_FALSE(FileUtils::getInstance().openWritablePath(c.folder, {"UserDefault.plist"}));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.count(c.folder), 1u);
+        EXPECT_EQ(log.count(c.why), 1u) << log.lines().front().text;
+        FileUtils::getInstance().getWritablePath();  // as each save asks for it
+        FileUtils::getInstance().getWritablePath();
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+    // A usable folder made on opening.
+    engine::LogCapture log;
+    EXPECT_TRUE(FileUtils::getInstance().openWritablePath(dir.file("made/here"), {"UserDefault.plist"}));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("made/here")));
+    EXPECT_TRUE(log.lines().empty());
+    FileUtils::getInstance().setWritablePath("");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/PropertyList.h"
+#include "support/BinaryPlist.h"
 #include "support/ScratchDir.h"
 #include "support/XmlText.h"
 
@@ -96,6 +97,14 @@ TEST(PropertyListTest, BrokenBytesGiveNullWithAReasonAndNeverCrash) {
         "<plist version=\"1.0\"><array><string>ab\0cd</string></array></plist>"s,
         "<plist version=\"1.0\"><dict><key>a\0b</key><true/></dict></plist>"s,
         "<plist version=\"1.0\"><dict>\0</dict></plist>"s,
+        // A NUL character in a binary file's key, which the reader library asserts on (UTF-16,
+        // its length in the marker or in an integer of 1 or 16 bytes after it) or cuts the key
+        // short at (ASCII).
+        testsupport::binaryPlistWithNulKey(),
+        testsupport::binaryPlistWithKey("\x63\x00\x61\x00\x00\x00\x62"s),
+        testsupport::binaryPlistWithKey("\x6F\x10\x02\x00\x00\x00\x61"s),
+        testsupport::binaryPlistWithKey("\x6F\x14"s + std::string(15, '\0') + "\x02\x00\x00\x00\x61"s),
+        testsupport::binaryPlistWithKey("\x53" "a\0b"s),
     };
     for (const auto& bytes : cases) {
         std::string error;

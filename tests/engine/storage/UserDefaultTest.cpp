@@ -13,6 +13,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/PropertyList.h"
 #include "engine/storage/UserDefault.h"
+#include "support/BinaryPlist.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScratchDir.h"
 #include "support/XmlText.h"
@@ -146,6 +147,7 @@ TEST_F(UserDefaultTest, AnUnreadableFileIsKeptAsideWithOneLogLineAndTheStoreStar
         "bplist00" + std::string(30, '\x07'),
         "<plist version=\"1.0\"><dict><key>a</key><string>\0</string></dict></plist>"s,
         "<plist version=\"1.0\"><dict><key>a\0</key><integer>1</integer></dict></plist>"s,
+        testsupport::binaryPlistWithNulKey(),
     };
     for (const auto& bytes : cases) {
         SCOPED_TRACE(bytes);
