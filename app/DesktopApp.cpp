@@ -214,10 +214,8 @@ void DesktopApp::finishFrame(engine::Scene* scene) {
 }
 
 void DesktopApp::repaint() {
-    repaintAsked_ = false;
     lastRepaintTick_ = SDL_GetTicks64();
-    draw(director().getRunningScene());
-    context_->swapBuffers();
+    finishFrame(director().getRunningScene());
 }
 
 void DesktopApp::launch() {

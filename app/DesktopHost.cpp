@@ -85,7 +85,8 @@ std::string DesktopHost::saveToGallery(const std::string& name) const {
         return "";
     }
     std::string bytes;
-    if (!engine::FileUtils::getInstance().getContents(source.string(), bytes)) {
+    // By its absolute path: a relative name would be looked up among the resource folders.
+    if (!engine::FileUtils::getInstance().getContents(fs::absolute(source, error).string(), bytes)) {
         ENGINE_LOGE(kTag, "save to gallery: cannot read %s; nothing saved", source.c_str());
         return "";
     }
@@ -103,10 +104,11 @@ std::string DesktopHost::saveToGallery(const std::string& name) const {
 void DesktopHost::appendAnalytics(const std::string& method, const std::string& value) const {
     const std::string path = analyticsLogPath();
     std::ofstream log(path, std::ios::app);
-    if (!log && engine::FileUtils::getInstance().isInUnusableWritablePath(path)) return;  // said at start
     if (!log) {
-        ENGINE_LOGE(kTag, "analytics: cannot append to %s; %s %s dropped", path.c_str(), method.c_str(),
-                    value.c_str());
+        // A data folder found unusable was said at start.
+        if (!engine::FileUtils::getInstance().isInUnusableWritablePath(path))
+            ENGINE_LOGE(kTag, "analytics: cannot append to %s; %s %s dropped", path.c_str(), method.c_str(),
+                        value.c_str());
         return;
     }
     char stamp[32] = "";

@@ -11,9 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -25,6 +23,15 @@
 namespace engine {
 
 namespace {
+
+// The user's data folder, where no other is given.
+std::string defaultWritablePath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/lumetta/";
+    if (home && *home) return std::string(home) + "/.local/share/lumetta/";
+    return "/tmp/lumetta/";
+}
 
 bool isRegularFile(const std::string& path) {
     struct stat st {};
@@ -86,7 +93,7 @@ std::string folderOf(const std::string& path) {
 bool writeThroughTemporary(const std::string& path, const std::string& data) {
     std::string temp;
     int fd = -1;
-    for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
         temp = path + kTemporaryInfix + std::string(kTemporaryRandomLength, 'X');
         fd = ::mkostemp(temp.data(), O_CLOEXEC);
         if (fd < 0) break;
@@ -237,14 +244,7 @@ bool FileUtils::getContents(const std::string& name, std::string& out) const {
 }
 
 std::string FileUtils::getWritablePath() const {
-    std::string dir = writable_;
-    if (dir.empty()) {
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        if (xdg && *xdg) dir = std::string(xdg) + "/lumetta/";
-        else if (home && *home) dir = std::string(home) + "/.local/share/lumetta/";
-        else dir = "/tmp/lumetta/";
-    }
+    const std::string dir = writable_.empty() ? defaultWritablePath() : writable_;
     if (!makeDirs(dir)) {
         // Said once a folder: every save would otherwise repeat it.
         std::lock_guard<std::mutex> lock(reportedMutex_);
@@ -258,7 +258,7 @@ void FileUtils::setWritablePath(const std::string& dir) { writable_ = withSepara
 
 bool FileUtils::openWritablePath(const std::string& dir, const std::vector<std::string>& ownFiles) {
     setWritablePath(dir);
-    const std::string folder = writable_.empty() ? getWritablePath() : writable_;
+    const std::string folder = writable_.empty() ? defaultWritablePath() : writable_;
     if (const std::string why = unusableBecause(folder); !why.empty()) {
         ENGINE_LOGE("FileUtils", "the data folder %s is not usable: %s; nothing will be saved this run", folder.c_str(),
                     why.c_str());
