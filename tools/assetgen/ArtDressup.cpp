@@ -76,7 +76,7 @@ const looks::Head kFigureHead{kHeadX, kHeadY, kHeadRx, kHeadRy, 1.8};
 
 // The lashes are dark, so that they read as lashes as drawn, with a light middle to the lash
 // line, where a lash colour multiplied over them shows as it does on the close-up's light lashes.
-const Rgb kLashFill = Rgb::hex("f4f4f8"), kLashEdge = Rgb::hex("3d2a44");
+const Rgb kLashEdge = Rgb::hex("3d2a44");
 
 // A limb: a thick round-capped line with an outline.
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double width, const Rgb& skin) {
@@ -203,7 +203,7 @@ void drawLashes(cairo_t* cr, const looks::Lash& l) {
         cairo_new_path(cr);
         upperLidPath(cr, ex, side, 0.5);
         strokeWith(cr, kLashEdge, 3.4, true);
-        strokeWith(cr, kLashFill, 1.7);
+        strokeWith(cr, looks::kLashLight, 1.7);
     }
 }
 
@@ -461,30 +461,7 @@ void drawNecklace(cairo_t* cr, int k) {
     }
 }
 
-// The close-up's crown at the figure's scale: points with a gem on each, a band, a gem in front.
-void drawCrown(cairo_t* cr, const looks::Crown& k) {
-    const int points = k.points;
-    const double base = 724, hw = 30, top = base + 19 + (k.tall ? 4 : 0);
-    cairo_new_path(cr);
-    cairo_move_to(cr, kHeadX - hw, base);
-    for (int i = 0; i <= 2 * points; ++i) {
-        const double x = kHeadX - hw + 2 * hw * i / (2.0 * points);
-        cairo_line_to(cr, x, i % 2 == 0 ? top : top - 11);
-    }
-    cairo_line_to(cr, kHeadX + hw, base);
-    cairo_close_path(cr);
-    fillVertical(cr, top, k.metalLight, base, k.metalDark, true);
-    strokeWith(cr, outline, 1.2);
-    pathRoundRect(cr, kHeadX - hw - 1, base - 2.5, 2 * hw + 2, 6.5, 2.5);
-    fillOutline(cr, k.metal, outline, 1.2);
-    for (int i = 0; i <= 2 * points; i += 2) {
-        const double x = kHeadX - hw + 2 * hw * i / (2.0 * points);
-        pathEllipse(cr, x, top, 2.6, 2.6);
-        fillOutline(cr, k.gem, outline, 0.8);
-    }
-    pathEllipse(cr, kHeadX, base + 1, 3, 2.1);
-    fillOutline(cr, k.gem.lighter(0.3), outline, 0.8);
-}
+void drawCrown(cairo_t* cr, const looks::Crown& k) { looks::drawCrown(cr, k, kHeadX, 724, 1, 1.2); }
 
 // ---------------------------------------------------------------- the painter
 
@@ -580,11 +557,10 @@ void showItem(Canvas& c, int category, int k, double x, double y, double w, doub
 }
 
 // A card: a rounded white tile with a coloured rim, across the canvas from x0 to x1.
-void card(Canvas& c, double x0, double x1, double h, const Rgb& rim) {
+void card(Canvas& c, double w, double h, const Rgb& rim) {
     cairo_t* cr = c.cr();
-    const double w = x1 - x0;
-    softShadow(c, [&](cairo_t* k) { pathRoundRect(k, x0 + 6, 7, w - 12, h - 12, 16); }, Rgb{0, 0, 0, 0.3}, 4, 0, 0);
-    pathRoundRect(cr, x0 + 5, 4, w - 10, h - 12, 16);
+    softShadow(c, [&](cairo_t* k) { pathRoundRect(k, 6, 7, w - 12, h - 12, 16); }, Rgb{0, 0, 0, 0.3}, 4, 0, 0);
+    pathRoundRect(cr, 5, 4, w - 10, h - 12, 16);
     fillVertical(cr, 4, white, h - 8, rim.lighter(0.75), true);
     strokeWith(cr, rim, 4, true);
     strokeWith(cr, outline, 1.5);
@@ -596,9 +572,9 @@ void thumbnail(Canvas& c, const Item& item) {
     const double h = squeezeView(c, kSqueeze), w = c.width();
     // The earrings' slots stand further right than the other categories'; their cards are drawn
     // to the left of the slot, so that they line up with the rest in the middle of the board.
-    const double x0 = 0, x1 = category == 4 ? w - 20 : w;
-    card(c, x0, x1, h, wardrobe(category).darker(0.1));
-    showItem(c, category, item.index2, x0 + 14, 12, x1 - x0 - 28, h - 30, h);
+    const double cw = category == 4 ? w - 20 : w;
+    card(c, cw, h, wardrobe(category).darker(0.1));
+    showItem(c, category, item.index2, 14, 12, cw - 28, h - 30, h);
 }
 
 // The category icons: the first item of each category on a round tile.

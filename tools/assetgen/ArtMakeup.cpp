@@ -193,7 +193,7 @@ void irises(cairo_t* cr, const Rgb& c) {
     }
 }
 
-// Style 0 is the character's own brow; styles 1 to 9 vary the arch and the thickness.
+// The brow's arch and thickness; the tip lifts on odd arches.
 void brows(cairo_t* cr, const looks::Brow& b) {
     const Rgb& c = b.colour;
     const double arch = 10 + b.arch * 6, thick = 7 + b.thick * 3;
@@ -230,8 +230,8 @@ void shadow(cairo_t* cr, const Rgb& c) {
     }
 }
 
-// Lashes along each upper lid: `style` sets their number, length and curl (0 is the plain "up"
-// lash). Drawn in the given colour; the styles come light so that a tint shows as it is.
+// Lashes along each upper lid, their number, length and curl from the style, in the given
+// colour: the styles come light so that a tint shows as it is.
 void lashes(cairo_t* cr, const looks::Lash& l, const Rgb& c) {
     const int count = l.count;
     const double length = 12 + l.length * 3, curl = 0.25 + l.curl * 0.2;
@@ -292,30 +292,8 @@ void earrings(cairo_t* cr, const looks::Earring& e) {
     for (double x : {185.0, 595.0}) looks::drawEarring(cr, e, x, 385, 4, 1);
 }
 
-void crown(cairo_t* cr, const looks::Crown& k) {
-    const Rgb& c = k.gem;
-    const int points = k.points;
-    const double base = 628, top = 705 + (k.tall ? 14 : 0), left = 300, right = 504;
-    cairo_new_path(cr);
-    cairo_move_to(cr, left, base);
-    for (int i = 0; i <= 2 * points; ++i) {
-        const double x = left + (right - left) * i / (2.0 * points);
-        cairo_line_to(cr, x, i % 2 == 0 ? top : top - 40);
-    }
-    cairo_line_to(cr, right, base);
-    cairo_close_path(cr);
-    fillVertical(cr, top, k.metalLight, base, k.metalDark, true);
-    strokeWith(cr, outline, 3);
-    pathRoundRect(cr, left - 4, base - 8, right - left + 8, 22, 8);
-    fillOutline(cr, k.metal, outline, 3);
-    for (int i = 0; i <= 2 * points; i += 2) {
-        const double x = left + (right - left) * i / (2.0 * points);
-        pathEllipse(cr, x, top, 9, 9);
-        fillOutline(cr, c, outline, 2);
-    }
-    pathEllipse(cr, (left + right) / 2, base + 3, 10, 7);
-    fillOutline(cr, c.lighter(0.3), outline, 2);
-}
+// The figure's crown, 3.4 times as large, on the band across her brow.
+void crown(cairo_t* cr, const looks::Crown& k) { looks::drawCrown(cr, k, 402, 628, 3.4, 0.9); }
 
 // The parts by name, for the face layers and the thumbnails.
 void drawPart(cairo_t* cr, const std::string& part, int style, int character) {
@@ -326,7 +304,7 @@ void drawPart(cairo_t* cr, const std::string& part, int style, int character) {
     else if (part == "brow") brows(cr, style ? looks::brow(style) : looks::Brow{p.brow, 0, 0});
     else if (part == "liner") liner(cr, style ? looks::liner(style) : looks::Liner{Rgb::hex("1a1020"), 0});
     else if (part == "shadow") shadow(cr, looks::shadow(style));
-    else if (part == "lash") lashes(cr, looks::lash(style), style < 0 ? p.hairShade.darker(0.6) : Rgb::hex("f4f4f8"));
+    else if (part == "lash") lashes(cr, looks::lash(style), style < 0 ? p.hairShade.darker(0.6) : looks::kLashLight);
     else if (part == "blush") blush(cr, looks::blush(style));
     else if (part == "lips") lips(cr, style ? looks::lips(style) : looks::Lips{p.lips, 0, 0, 0});
     else if (part == "gloss") gloss(cr);

@@ -191,14 +191,14 @@ void drawHair(cairo_t* cr, const Hair& h, const Head& head) {
     move(-0.55, 1.08);
     curve(-0.25, 1.2, 0.2, 1.2, 0.5, 1.1);
     strokeWith(cr, white.alpha(0.5), head.line * 1.2);
-    if (h.extra == HairExtra::Ponytail || h.extra == HairExtra::Pigtails) {  // the hair ties
-        for (int side = -1; side <= 1; side += 2) {
-            if (h.extra == HairExtra::Ponytail && side < 0) continue;
-            cairo_new_path(cr);
-            blob(h.extra == HairExtra::Ponytail ? 0.92 : side * 1.02, h.extra == HairExtra::Ponytail ? 0.92 : 0.38, 0.11, 0.11);
-            fillOutline(cr, pink, outline, head.line * 0.7);
-        }
-    }
+    auto tie = [&](double u, double v) {  // a hair tie
+        cairo_new_path(cr);
+        blob(u, v, 0.11, 0.11);
+        fillOutline(cr, pink, outline, head.line * 0.7);
+    };
+    if (h.extra == HairExtra::Ponytail) tie(0.92, 0.92);
+    if (h.extra == HairExtra::Pigtails)
+        for (int side = -1; side <= 1; side += 2) tie(side * 1.02, 0.38);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
 }
@@ -239,6 +239,31 @@ void drawEarring(cairo_t* cr, const Earring& e, double x, double y, double size,
                 strokeWith(cr, outline, 0.5 * line);
             }
     }
+    cairo_restore(cr);
+}
+
+void drawCrown(cairo_t* cr, const Crown& k, double cx, double base, double size, double line) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, base);
+    cairo_scale(cr, size, size);
+    const int n = 2 * k.points;
+    const double hw = 30, top = 19 + (k.tall ? 4 : 0);
+    auto x = [&](int i) { return -hw + 2 * hw * i / n; };
+    cairo_new_path(cr);
+    cairo_move_to(cr, -hw, 0);
+    for (int i = 0; i <= n; ++i) cairo_line_to(cr, x(i), i % 2 == 0 ? top : top - 11);
+    cairo_line_to(cr, hw, 0);
+    cairo_close_path(cr);
+    fillVertical(cr, top, k.metalLight, 0, k.metalDark, true);
+    strokeWith(cr, outline, line);
+    pathRoundRect(cr, -hw - 1, -2.5, 2 * hw + 2, 6.5, 2.5);
+    fillOutline(cr, k.metal, outline, line);
+    for (int i = 0; i <= n; i += 2) {  // a gem on every point
+        pathEllipse(cr, x(i), top, 2.6, 2.6);
+        fillOutline(cr, k.gem, outline, line * 2 / 3);
+    }
+    pathEllipse(cr, 0, 1, 3, 2.1);
+    fillOutline(cr, k.gem.lighter(0.3), outline, line * 2 / 3);
     cairo_restore(cr);
 }
 

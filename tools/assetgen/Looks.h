@@ -10,7 +10,7 @@ namespace assetgen {
 // child sees it. Numbers run from 1, as the scenes number the items.
 namespace looks {
 
-// Hair: the colour and the cut. Lengths are in head heights below the head's centre.
+// Hair: the colour and the cut. Lengths are in head radii (`Head::ry`) below the head's centre.
 enum class HairExtra { None, Ponytail, TopBun, TwoBuns, Curls, Pigtails };
 struct Hair {
     Rgb colour;
@@ -51,6 +51,8 @@ struct Lash {
     int length;  // 0..4
     int curl;    // 0..2
 };
+// The light the lash styles are drawn in, for the tint to multiply.
+inline const Rgb kLashLight = Rgb::hex("f4f4f8");
 Lash lash(int k);  // 1..10
 
 enum class EarringShape { Hoop, Drop, Star, Heart, Pearls };
@@ -83,6 +85,10 @@ void drawHair(cairo_t* cr, const Hair& h, const Head& head);
 // so the close-up and the figure draw the same shape; `line` weighs the outline, which a small
 // picture needs heavier to read.
 void drawEarring(cairo_t* cr, const Earring& e, double x, double y, double size, double line);
+
+// The crown standing on its band, centred at (cx, base), y up; `size` and `line` as for an
+// earring (the outline is `line` wide in the figure's units).
+void drawCrown(cairo_t* cr, const Crown& k, double cx, double base, double size, double line);
 
 }  // namespace looks
 
