@@ -95,7 +95,7 @@ unsigned RenderTarget::getFramebuffer() {
 
 void RenderTarget::noteCleared(const Color4F& color) {
     clearColor_ = color;
-    const bool transparent = color.r == 0.f && color.g == 0.f && color.b == 0.f && color.a == 0.f;
+    const bool transparent = color == Color4F(0, 0, 0, 0);
     texture_->setPaintedRect(transparent ? Rect() : Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)));
 }
 

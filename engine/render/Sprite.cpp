@@ -176,11 +176,16 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& world) {
 
     const bool transparentTexelsKeep = !rotated_ && blend_.zeroSourceKeepsDestination() && !rect_.isEmpty();
     if (transparentTexelsKeep && savings.showOnlyPaintedPartsOfRenderTextures && texture_->isRenderable()) {
-        drawPainted(renderer, world, color, blend, unfiltered);
+        // While the painted box is empty the texture is all transparent and nothing is drawn.
+        drawBox(renderer, world, color, blend, unfiltered, texture_->getPaintedRect());
         return;
     }
     if (transparentTexelsKeep && savings.trimTransparentMargins) {
-        drawTrimmed(renderer, world, color, blend, unfiltered);
+        // The picture's outline when the sprite shows all of it; otherwise its visible bounds.
+        if (rect_ == Rect(0, 0, tw, th))
+            drawBands(renderer, world, color, blend, unfiltered, texture_->getVisibleOutline());
+        else
+            drawBox(renderer, world, color, blend, unfiltered, texture_->getVisibleRect());
         return;
     }
 
@@ -225,33 +230,12 @@ void Sprite::noteOpaqueCover(Renderer* renderer, const AffineTransform& world, C
     renderer->addOccluder(Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
 }
 
-void Sprite::drawTrimmed(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend,
-                         bool unfiltered) {
-    const float tw = static_cast<float>(texture_->getPixelsWide());
-    const float th = static_cast<float>(texture_->getPixelsHigh());
+void Sprite::drawBox(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend,
+                     bool unfiltered, const Rect& box) {
     // Scratch shared by all sprites (drawing happens on the engine's thread only): a frame of
     // many sprites allocates nothing.
-    static std::vector<Texture2D::Band> cut;
-    // The picture's outline when the sprite shows all of it; otherwise the visible bounds (a
-    // pixel out, for linear filtering) within the shown rectangle.
-    cut.clear();
-    const std::vector<Texture2D::Band>* outline = &cut;
-    if (rect_ == Rect(0, 0, tw, th)) {
-        outline = &texture_->getVisibleOutline();
-    } else {
-        Texture2D::Band band;
-        if (boxWithin(rect_, texture_->getVisibleRect(), band)) cut.push_back(band);
-    }
-    drawBands(renderer, world, color, blend, unfiltered, *outline);
-}
-
-void Sprite::drawPainted(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend,
-                         bool unfiltered) {
-    // The painted box counts rows as stored, as the shown rectangle does; while it is empty the
-    // texture is all transparent and nothing is drawn.
-    static std::vector<Texture2D::Band> box(1);
-    if (boxWithin(rect_, texture_->getPaintedRect(), box[0]))
-        drawBands(renderer, world, color, blend, unfiltered, box);
+    static std::vector<Texture2D::Band> band(1);
+    if (boxWithin(rect_, box, band[0])) drawBands(renderer, world, color, blend, unfiltered, band);
 }
 
 void Sprite::drawBands(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend,

@@ -77,12 +77,10 @@ protected:
     Sprite() = default;
 
 private:
-    // Draws only the parts of the picture that can show (see Texture2D::getVisibleOutline).
-    void drawTrimmed(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend,
-                     bool unfiltered);
-    // Draws only the painted box of a render target's texture (Texture2D::getPaintedRect).
-    void drawPainted(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend,
-                     bool unfiltered);
+    // Draws the part of the shown rectangle within the box (texture pixels, as stored: the visible
+    // bounds or a render target's painted box); nothing when none of it is left.
+    void drawBox(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend, bool unfiltered,
+                 const Rect& box);
     // Draws the slices of the shown rectangle (texture pixels, origin top left).
     void drawBands(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend, bool unfiltered,
                    const std::vector<Texture2D::Band>& bands);

@@ -478,13 +478,11 @@ std::size_t Node::getNumberOfRunningActions() const {
 void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
     if (!visible_) return;
     const AffineTransform world = parentTransform.after(getNodeToParentTransform());
-    // An axis scaled to nothing flattens the subtree to a line or a point, which fills no pixel;
-    // the order it would be drawn in is still kept, as drawing keeps it.
-    const bool flat = (world.a == 0.f && world.b == 0.f) || (world.c == 0.f && world.d == 0.f);
-    if (flat && renderer && renderer->getSavings().leaveOutSubtreesWithoutArea) {
-        sortVisibleSubtree();
-        return;
-    }
+    // An axis scaled to nothing flattens the subtree to a line or a point, which fills no pixel:
+    // it is walked as a frame nobody sees is, so that its order is kept as drawing keeps it.
+    if (renderer && renderer->getSavings().leaveOutSubtreesWithoutArea &&
+        ((world.a == 0.f && world.b == 0.f) || (world.c == 0.f && world.d == 0.f)))
+        renderer = nullptr;
     sortAllChildren();
     // A child's visit may remove siblings: walk a retained snapshot.
     std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
@@ -492,12 +490,6 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
     for (; i < snapshot.size() && snapshot[i]->localZOrder_ < 0; ++i) snapshot[i]->visit(renderer, world);
     draw(renderer, world);
     for (; i < snapshot.size(); ++i) snapshot[i]->visit(renderer, world);
-}
-
-void Node::sortVisibleSubtree() {
-    sortAllChildren();
-    for (Node* child : children_)
-        if (child->visible_) child->sortVisibleSubtree();
 }
 
 }  // namespace engine

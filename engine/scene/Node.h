@@ -242,8 +242,6 @@ protected:
     bool transformDirty() const { return transformDirty_; }
 
 private:
-    // Sorts the children of this node and of its visible descendants, as visiting them would.
-    void sortVisibleSubtree();
     void insertChild(Node* child, int z);
     void detachChild(Node* child, std::size_t index, bool cleanup);
 
