@@ -1,11 +1,13 @@
 // The styling scenes' panels as a child sees them: what the pictures draw (not their canvases)
 // at the places the scenes give them. Thumbnail cards of a page stand apart, dress-up's cards sit
-// in the middle of their board, and the figure keeps her hands off the hue slider and the panels.
+// in the middle of their board, make-up's brushes lie on their tools' trays, and the figure keeps
+// her hands off the hue slider and the panels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TestPictures.h"
@@ -83,17 +85,20 @@ TEST(StylingPanelArtTest, ThumbnailCardsOfAPageStandApart) {
     }
 }
 
+// Where the make-up scene stands its tool icons on the tool panel, and the icons of each page.
+const double icons[13][2] = {{}, {247, 95}, {528, 74}, {215, 145}, {530, 102}, {249, 139}, {491, 131},
+                             {601, 152}, {216, 95}, {531, 126}, {626, 126}, {222, 131}, {528, 94}};
+const std::vector<std::vector<int>> pages = {{1, 2}, {3, 4}, {5, 6, 7}, {8, 9, 10}, {11, 12}};
+std::string iconName(int i) { return "Makeup_PanelTool_" + std::to_string(i) + ".png"; }
+
 TEST(StylingPanelArtTest, MakeUpToolIconsOfAPageStandOnOneLineInsideTheToolPanel) {
-    const double icons[13][2] = {{}, {247, 95}, {528, 74}, {215, 145}, {530, 102}, {249, 139}, {491, 131},
-                                 {601, 152}, {216, 95}, {531, 126}, {626, 126}, {222, 131}, {528, 94}};
-    const std::vector<std::vector<int>> pages = {{1, 2}, {3, 4}, {5, 6, 7}, {8, 9, 10}, {11, 12}};
     // The panel's tray in its own space (the picture stands centred on its 768 x 180 canvas);
     // its rim is 6 wide.
     const Drawn tray = drawnPart("Makeup_panel.png", 384, 90);
     for (const auto& page : pages) {
         double firstMiddle = 0;
         for (int i : page) {
-            const std::string name = "Makeup_PanelTool_" + std::to_string(i) + ".png";
+            const std::string name = iconName(i);
             const Drawn d = drawnPart(name, icons[i][0], icons[i][1]);
             EXPECT_LE(d.y1, tray.y1 - 6) << name << " pokes out of the top of the tool panel";
             EXPECT_GE(d.y0, tray.y0 + 6) << name << " pokes out of the bottom of the tool panel";
@@ -101,6 +106,85 @@ TEST(StylingPanelArtTest, MakeUpToolIconsOfAPageStandOnOneLineInsideTheToolPanel
             if (i == page.front()) firstMiddle = middle;
             EXPECT_NEAR(middle, firstMiddle, 1.5) << name << " stands off the line of its page";
         }
+    }
+}
+
+// The opaque pixels of a picture centred at (x, y) of its parent, as the parent-space corners
+// (left, bottom) of their unit squares.
+struct Opaque {
+    std::vector<std::pair<double, double>> cells;
+    bool touchesEdge = false;  // something drawn in the picture's outermost rows or columns
+};
+Opaque opaquePart(const std::string& name, double x, double y) {
+    const engine::Image p = lumetta::test::packagedPicture(name);
+    EXPECT_GT(p.getWidth(), 0) << name;
+    Opaque o;
+    const double left = x - p.getWidth() / 2.0, top = y + p.getHeight() / 2.0;
+    for (int r = 0; r < p.getHeight(); ++r)
+        for (int c = 0; c < p.getWidth(); ++c)
+            if (p.getPixel(c, r).a >= 64) {
+                o.cells.push_back({left + c, top - r - 1});
+                o.touchesEdge = o.touchesEdge || r == 0 || c == 0 || r == p.getHeight() - 1 || c == p.getWidth() - 1;
+            }
+    return o;
+}
+
+// The shortest distance between the drawn parts of two pictures (0 where they touch or overlap).
+double gapBetween(const Opaque& a, const Opaque& b) {
+    double best = 1e9;
+    for (const auto& [ax, ay] : a.cells)
+        for (const auto& [bx, by] : b.cells) {
+            const double dx = std::max(0.0, std::fabs(ax - bx) - 1), dy = std::max(0.0, std::fabs(ay - by) - 1);
+            best = std::min(best, std::hypot(dx, dy));
+            if (best == 0) return 0;
+        }
+    return best;
+}
+
+TEST(StylingPanelArtTest, MakeUpToolDecorationsLieOnTheirOwnTrays) {
+    // Where the scene puts each decoration in its icon's picture: (w + dx, h / div).
+    struct Decoration {
+        const char* name;
+        int icon;
+        double dx, div;
+    };
+    const Decoration decorations[] = {
+        {"eye_brow_moving_tool.png", 3, 40, 2}, {"eye_liner_brush.png", 4, 40, 1.5},
+        {"eye_shadow_brush.png", 5, -20, 2},    {"blush_brush_1.png", 8, 0, 2},
+        {"blush_brush_2.png", 8, 50, 2},
+    };
+    const Drawn panel = drawnPart("Makeup_panel.png", 384, 90);
+    const Drawn arrows[] = {drawnPart("Makeup_previous_button.png", 50, 90),
+                            drawnPart("Makeup_next_arrow.png", 718, 90)};
+    for (const Decoration& d : decorations) {
+        const engine::Image icon = lumetta::test::packagedPicture(iconName(d.icon));
+        ASSERT_GT(icon.getWidth(), 0) << iconName(d.icon);
+        const double x = icons[d.icon][0] - icon.getWidth() / 2.0 + icon.getWidth() + d.dx;
+        const double y = icons[d.icon][1] - icon.getHeight() / 2.0 + icon.getHeight() / d.div;
+        const Opaque drawn = opaquePart(d.name, x, y);
+        ASSERT_FALSE(drawn.cells.empty()) << d.name;
+        EXPECT_FALSE(drawn.touchesEdge) << d.name << " is cut off at the edge of its picture";
+        // The icon draws nothing but its tray and what lies on it, so its drawn part is the tray.
+        const double ix = icons[d.icon][0], iy = icons[d.icon][1];
+        const double gap = gapBetween(drawn, opaquePart(iconName(d.icon), ix, iy));
+        EXPECT_LE(gap, 2) << d.name << " stands " << gap << " units off its tray";
+        // Lying on the tray, not hanging below it or floating above it.
+        const Drawn box = drawnPart(d.name, x, y), tray = drawnPart(iconName(d.icon), ix, iy);
+        EXPECT_GE(box.y0, tray.y0 - 2) << d.name << " hangs " << tray.y0 - box.y0 << " units below its tray";
+        EXPECT_LE(box.y1, tray.y1 + 2) << d.name << " rises " << box.y1 - tray.y1 << " units above its tray";
+        const auto page = std::find_if(pages.begin(), pages.end(), [&](const std::vector<int>& p) {
+            return std::find(p.begin(), p.end(), d.icon) != p.end();
+        });
+        ASSERT_NE(page, pages.end());
+        for (int other : *page) {
+            if (other == d.icon) continue;
+            const double apart = gapBetween(drawn, opaquePart(iconName(other), icons[other][0], icons[other][1]));
+            EXPECT_GT(apart, 4) << d.name << " reaches the tray of " << iconName(other);
+        }
+        EXPECT_LE(box.y1, panel.y1 - 6) << d.name << " pokes out of the top of the tool panel";
+        EXPECT_GE(box.y0, panel.y0 + 6) << d.name << " pokes out of the bottom of the tool panel";
+        for (const Drawn& a : arrows)
+            EXPECT_TRUE(box.x1 < a.x0 || box.x0 > a.x1) << d.name << " runs into a page arrow";
     }
 }
 

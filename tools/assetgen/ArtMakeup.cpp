@@ -493,24 +493,34 @@ void toolArrow(Canvas& c, const Item& item) {
 // it shows on.
 constexpr double kToolY[13] = {0, 95, 74, 145, 102, 139, 131, 152, 95, 126, 126, 131, 94};
 constexpr int kToolPage[13] = {0, 0, 0, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4};
+// The tool icons' canvas, as the manifest gives it; the decorations are placed by it.
+constexpr double kToolIconSize = 90;
 
-// The twelve tools: each shows what it puts on, on a rounded tray. The scene stands the icons of
-// a page at different heights, some near the panel's top; each icon draws its tray off its
-// picture's middle, so that the trays of a page stand on one line inside the panel.
+// A tool's tray in panel units: the height of its middle and its half height. The scene stands
+// the icons of a page at different heights, some near the panel's top; each icon draws its tray
+// off its picture's middle, so that the trays of a page stand on one line inside the panel.
+struct ToolTray {
+    double line, reach;
+};
+ToolTray toolTray(int tool, double half) {
+    double lo = 1e9, hi = -1e9;
+    for (int i = 1; i <= 12; ++i)
+        if (kToolPage[i] == kToolPage[tool]) lo = std::min(lo, kToolY[i]), hi = std::max(hi, kToolY[i]);
+    // The half height that keeps every tray of the page inside its picture, and the page's line:
+    // as near the middle of the panel's visible part (92) as the highest icon of the page allows.
+    const double reach = std::min(27.0, half - 2 - (hi - lo) / 2);
+    const double line = std::min(std::max(hi - (half - 2) + reach, 92.0), lo + (half - 2) - reach);
+    return {line, reach};
+}
+
+// The twelve tools: each shows what it puts on, on its rounded tray.
 void toolIcon(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     const double squeeze = item.row->number("squeeze", 1);
     const double w = c.width(), vh = squeezeView(c, squeeze), half = c.height() / 2.0;
     const int tool = item.index;
-    double lo = 1e9, hi = -1e9;
-    for (int i = 1; i <= 12; ++i)
-        if (kToolPage[i] == kToolPage[tool]) lo = std::min(lo, kToolY[i]), hi = std::max(hi, kToolY[i]);
-    // The tray's half height (panel units) that keeps every tray of the page inside its
-    // picture, and the page's line: as near the middle of the panel's visible part (92) as the
-    // highest icon of the page allows.
-    const double reach = std::min(27.0, half - 2 - (hi - lo) / 2);
-    const double line = std::min(std::max(hi - (half - 2) + reach, 92.0), lo + (half - 2) - reach);
-    const double cy = vh / 2 - (line - kToolY[tool]) * squeeze, hh = reach * squeeze, hw = w / 2 - 3;
+    const ToolTray t = toolTray(tool, half);
+    const double cy = vh / 2 - (t.line - kToolY[tool]) * squeeze, hh = t.reach * squeeze, hw = w / 2 - 3;
     pathRoundRect(cr, w / 2 - hw, cy - hh, 2 * hw, 2 * hh, hh);
     fillRadial(cr, w / 2 - hw * 0.3, cy - hh * 0.3, hw * 1.5, white, Rgb::hex("ffd1e8"), true);
     strokeWith(cr, outline, 3);
@@ -543,36 +553,53 @@ void toolIcon(Canvas& c, const Item& item) {
     cairo_restore(cr);
 }
 
-// The brushes and pencils that decorate the eyebrow, eyeliner, eye-shadow and blush tools.
+// The brushes and pencils that decorate the eyebrow, eyeliner, eye-shadow and blush tools. The
+// scene puts each at (w + dx, h / div) of its icon's picture, wherever the tray lies in it; the
+// tool is drawn from its butt to its tip, both given from the right end of the tray's middle
+// line (panel units, y up), so that it lies across the tray's end as a tool set down on it.
 void toolDecoration(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
-    const double w = c.width(), vh = squeezeView(c, item.row->number("squeeze", 1));
+    const double squeeze = item.row->number("squeeze", 1);
+    const double w = c.width(), vh = squeezeView(c, squeeze);
     const std::string tool = item.row->param("tool");
-    const Rgb tip = Rgb::hex(item.row->param("colour", "5b2e5f"));
+    const Rgb colour = Rgb::hex(item.row->param("colour", "5b2e5f"));
+    const int icon = static_cast<int>(item.row->number("on", 5));
+    const double half = kToolIconSize / 2;
+    // The tray's right end (its rim's outer edge) and middle line from the decoration's centre.
+    const double endX = -1.5 - item.row->number("dx", 0);
+    const double endY = toolTray(icon, half).line - kToolY[icon] + half - kToolIconSize / item.row->number("div", 2);
+    double bx = 0, by = 0, tx = 0, ty = 0;
+    std::sscanf(item.row->param("butt", "-30,0").c_str(), "%lf,%lf", &bx, &by);
+    std::sscanf(item.row->param("tip", "30,0").c_str(), "%lf,%lf", &tx, &ty);
+    // Panel units about the centre to the squeezed view.
+    auto viewX = [&](double x) { return w / 2 + endX + x; };
+    auto viewY = [&](double y) { return vh / 2 - (endY + y) * squeeze; };
+    const double x0 = viewX(bx), y0 = viewY(by), x1 = viewX(tx), y1 = viewY(ty);
+    const double len = std::hypot(x1 - x0, y1 - y0), thick = 6.0;
     cairo_save(cr);
-    cairo_translate(cr, w / 2, vh / 2);
-    cairo_rotate(cr, -0.6);
-    const double len = std::hypot(w, vh) * 0.42, thick = std::min(w, vh) * 0.22;
-    pathRoundRect(cr, -len, -thick / 2, len * 1.4, thick, thick / 2);
+    cairo_translate(cr, x0, y0);
+    cairo_rotate(cr, std::atan2(y1 - y0, x1 - x0));
+    // The handle, then the pencil's sharpened wood or the brush's head over its end.
+    pathRoundRect(cr, 0, -thick / 2, len * 0.72, thick, thick / 2);
     fillVertical(cr, -thick / 2, purpleLight, thick / 2, purpleDark, true);
     strokeWith(cr, outline, 2);
     if (tool == "pencil") {
         cairo_new_path(cr);
-        cairo_move_to(cr, len * 0.4, -thick / 2);
+        cairo_move_to(cr, len * 0.7, -thick / 2);
         cairo_line_to(cr, len, 0);
-        cairo_line_to(cr, len * 0.4, thick / 2);
+        cairo_line_to(cr, len * 0.7, thick / 2);
         cairo_close_path(cr);
         fillOutline(cr, wood, outline, 2);
         cairo_new_path(cr);
-        cairo_move_to(cr, len * 0.8, -thick * 0.17);
+        cairo_move_to(cr, len * 0.9, -thick * 0.17);
         cairo_line_to(cr, len, 0);
-        cairo_line_to(cr, len * 0.8, thick * 0.17);
+        cairo_line_to(cr, len * 0.9, thick * 0.17);
         cairo_close_path(cr);
-        setColour(cr, tip);
+        setColour(cr, colour);
         cairo_fill(cr);
     } else {
-        pathEllipse(cr, len * 0.68, 0, len * 0.32, thick * (tool == "fluffy" ? 1.1 : 0.7));
-        fillRadial(cr, len * 0.8, 0, len * 0.35, tip.lighter(0.4), tip, true);
+        pathEllipse(cr, len * 0.84, 0, len * 0.16, thick * (tool == "fluffy" ? 1.1 : 0.7));
+        fillRadial(cr, len * 0.9, 0, len * 0.18, colour.lighter(0.4), colour, true);
         strokeWith(cr, outline, 2);
     }
     cairo_restore(cr);
