@@ -78,6 +78,8 @@ TEST(CommandLineTest, HelpWinsOverEverythingElseAndNamesEveryOptionAndCommand) {
                              "shot FILE", "background", "native NAME [ARG]", "store-string K V",
                              "expect-scene NAME", "file write PATH ok|failed"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
+    EXPECT_NE(help.find("saved photos go to " + lumetta::DesktopHost::defaultPicturesDir()), std::string::npos)
+        << help;
 }
 
 TEST(CommandLineTest, MistakesAreRefusedWithAMessageNamingTheArgument) {
