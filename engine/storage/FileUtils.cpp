@@ -193,7 +193,7 @@ bool writeThroughTemporary(const std::string& path, const std::string& data) {
     return replaced;
 }
 
-// A name writeThroughTemporary gives a temporary of `file`: "FILE.tmp-" and mkstemp's six
+// A name writeTemporary gives a temporary of `file`: "FILE.tmp-" and mkstemp's six
 // letters and digits.
 bool isTemporaryOf(const std::string& name, const std::string& file) {
     const std::string prefix = file + kTemporaryInfix;
