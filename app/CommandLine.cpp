@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/DesktopHost.h"
+
 #ifndef LUMETTA_DEFAULT_RESOURCES
 #define LUMETTA_DEFAULT_RESOURCES "Resources"
 #endif
@@ -135,6 +137,10 @@ Plays Lumetta in a 3:4 window: the mouse is the finger (left button down, move, 
 Backspace is the back key (code 6); the picture keeps its shape in a window of any size. Losing
 the window's focus or minimising it sends the game to the background (nothing is drawn there);
 regaining it brings the game back. Closing the window quits.
+
+The photo booth's save button copies the photo into the gallery: a Lumetta folder in the pictures
+folder the desktop names (XDG_PICTURES_DIR, else its line in ~/.config/user-dirs.dirs), else in
+~/Pictures. For this user, saved photos go to )" + DesktopHost::defaultPicturesDir() + R"(
 
 Options:
   --headless         no window: an offscreen GL context at 768x1024, no sound; the program ends

@@ -1,5 +1,7 @@
 #include "app/DesktopHost.h"
 
+#include <glib.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -18,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kTag = "DesktopHost";
+constexpr const char* kGalleryFolder = "Lumetta";  // in the desktop's pictures folder
 
 using Args = std::vector<engine::JavaValue>;
 
@@ -39,24 +42,37 @@ engine::JavaHost::Method logsWithText(std::string text) {
     };
 }
 
-// A name not yet taken in the folder: the name itself, then stem-2.ext, stem-3.ext, ...
-fs::path freeName(const fs::path& folder, const std::string& name) {
-    fs::path candidate = folder / name;
-    std::error_code ignored;
-    const std::string stem = fs::path(name).stem().string();
-    const std::string extension = fs::path(name).extension().string();
-    for (int n = 2; fs::exists(candidate, ignored); ++n)
-        candidate = folder / (stem + "-" + std::to_string(n) + extension);
-    return candidate;
+// The gallery names of a picture: the name itself, then stem-2.ext, stem-3.ext, ...; "" past the
+// last copy a gallery keeps of one name.
+std::string copyName(const fs::path& folder, const std::string& name, int n) {
+    constexpr int kMostCopies = 100000;
+    if (n == 0) return (folder / name).string();
+    if (n >= kMostCopies) return "";
+    const fs::path plain(name);
+    return (folder / (plain.stem().string() + "-" + std::to_string(n + 1) + plain.extension().string())).string();
+}
+
+// One spelling of a folder's path: no "." or "..", no separator at the end.
+std::string plainFolder(const std::string& dir) {
+    std::string plain = fs::path(dir).lexically_normal().string();
+    while (plain.size() > 1 && plain.back() == '/') plain.pop_back();
+    return plain;
 }
 
 }  // namespace
 
 std::string DesktopHost::defaultPicturesDir() {
-    const char* xdg = std::getenv("XDG_PICTURES_DIR");
-    if (xdg && *xdg) return xdg;
     const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : "/tmp") + "/Pictures/Lumetta";
+    const std::string homeDir = home && *home ? home : "/tmp";
+    std::string pictures;
+    if (const char* named = std::getenv("XDG_PICTURES_DIR"); named && *named) {
+        pictures = named;
+    } else if (const char* desktops = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES)) {
+        // user-dirs.dirs names home itself for a folder the user switched off.
+        if (plainFolder(desktops) != plainFolder(homeDir)) pictures = desktops;
+    }
+    if (pictures.empty()) pictures = homeDir + "/Pictures";
+    return (fs::path(pictures) / kGalleryFolder).string();
 }
 
 DesktopHost::DesktopHost(std::string picturesDir) : picturesDir_(std::move(picturesDir)) {}
@@ -90,15 +106,19 @@ std::string DesktopHost::saveToGallery(const std::string& name) const {
         ENGINE_LOGE(kTag, "save to gallery: cannot read %s; nothing saved", source.c_str());
         return "";
     }
-    // Written as the store is, through a temporary file beside it and a rename: a full disk or a
-    // kill during the copy leaves no part of a picture in the gallery to take its name.
-    const fs::path target = freeName(folder, source.filename().string());
-    if (!engine::FileUtils::writeFileAtomicallyUnobserved(target.string(), bytes)) {
-        ENGINE_LOGE(kTag, "save to gallery: %s was not copied to %s", source.c_str(), target.c_str());
+    // Through a temporary file beside it, put in place under the first name still free at that
+    // moment: a full disk or a kill during the copy leaves no part of a picture in the gallery,
+    // and another copy of the game saving at once never has its picture replaced by this one.
+    const std::string picture = source.filename().string();
+    const std::string target = engine::FileUtils::writeNewFileAtomically(
+        [&](int n) { return copyName(folder, picture, n); }, bytes);
+    if (target.empty()) {
+        ENGINE_LOGE(kTag, "save to gallery: %s was not copied to %s", source.c_str(),
+                    copyName(folder, picture, 0).c_str());
         return "";
     }
     ENGINE_LOGI(kTag, "saved %s to the gallery as %s", source.c_str(), target.c_str());
-    return target.string();
+    return target;
 }
 
 void DesktopHost::appendAnalytics(const std::string& method, const std::string& value) const {

@@ -14,7 +14,9 @@ namespace lumetta {
 // - SaveImageToGallery(name): copies the picture of that name from the writable directory into the
 //   pictures folder, under the same name, or name-2, name-3, ... when the folder holds one already
 //   (a gallery keeps every picture saved). The copy is written whole or not at all (a temporary
-//   file renamed into place), so a failed copy leaves nothing in the gallery.
+//   file renamed into place), so a failed copy leaves nothing in the gallery; it is put in place
+//   only under a name still free at that moment, so copies of the program saving at once each
+//   keep a picture of their own.
 // - SaveImageAndroidJNI(name) (share), showInterstitialAd (ads), showMore / hideMore /
 //   mainScreenTrue / mainScreenFalse (cross-promotion), multitouchon / multitouchoff,
 //   call_multilang, getInstance, the resume notice and taskbarRemoveCallback: one log line each
@@ -30,7 +32,8 @@ class DesktopHost {
 public:
     static constexpr const char* kAnalyticsLogName = "analytics.log";
 
-    // The gallery: $XDG_PICTURES_DIR when set, else ~/Pictures/Lumetta.
+    // The gallery: a "Lumetta" folder in the pictures folder the desktop names ($XDG_PICTURES_DIR,
+    // else XDG_PICTURES_DIR of user-dirs.dirs, read by GLib), else in ~/Pictures.
     static std::string defaultPicturesDir();
 
     explicit DesktopHost(std::string picturesDir = defaultPicturesDir());

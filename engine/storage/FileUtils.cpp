@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <set>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -79,18 +80,60 @@ bool syncFolder(const std::string& dir) {
     return ok;
 }
 
+// After a rename: the file is in place whatever the sync does, so a folder that cannot be synced
+// (one that can be written but not read) is only a warning, said once a folder, since every
+// flush of the store would repeat it.
+void syncFolderAfterRename(const std::string& dir) {
+    if (syncFolder(dir)) return;
+    const int error = errno;
+    static std::mutex mutex;
+    static std::set<std::string> said;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!said.insert(dir).second) return;
+    ENGINE_LOGW("FileUtils", "cannot sync the folder %s (%s); what is written there may not survive a power loss",
+                dir.empty() ? "." : dir.c_str(), std::strerror(error));
+}
+
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? "" : slash == 0 ? "/" : path.substr(0, slash);
 }
+
+// A whole, flushed file beside the path it is for, not yet in place; `lock` holds its lock
+// until it is (see writeTemporary).
+struct Temporary {
+    std::string path;
+    int lock = -1;
+
+    // Puts it at `target` in place of any file there.
+    bool replace(const std::string& target) const { return std::rename(path.c_str(), target.c_str()) == 0; }
+    // Puts it at `target` only while no file or link holds that name (errno EEXIST otherwise): a
+    // rename that refuses to replace, or, where the file system cannot do that, a second link
+    // and the temporary's own name removed.
+    bool place(const std::string& target) const {
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+        if (::link(path.c_str(), target.c_str()) != 0) return false;
+        ::unlink(path.c_str());
+        return true;
+    }
+    // Gives up the lock; after a placing that failed, the file too.
+    void finish(bool placed) const {
+        const int error = errno;
+        if (!placed) ::unlink(path.c_str());
+        ::close(lock);
+        errno = error;
+    }
+};
 
 // The temporary file gets a fresh name made exclusively (mkstemp opens with O_CREAT | O_EXCL,
 // which never follows a link), so nothing planted in the folder is written through, and two
 // writers of one file never share, truncate or rename each other's temporary. It is locked
 // (flock) from just after it is made until it is renamed, so that the clean-up of a later run
 // tells a live temporary from one a killed writer left; one removed as stale in the instant
-// before its lock is made again.
-bool writeThroughTemporary(const std::string& path, const std::string& data) {
+// before its lock is made again. False, with one line naming `path`, when it cannot be written
+// whole; nothing is left then.
+bool writeTemporary(const std::string& path, const std::string& data, Temporary& out) {
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -135,21 +178,22 @@ bool writeThroughTemporary(const std::string& path, const std::string& data) {
     lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (lock < 0) return fail();
     if (::close(std::exchange(fd, -1)) != 0) return fail();  // closed either way: not again
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        ENGINE_LOGE("FileUtils", "cannot replace %s: %s", path.c_str(), std::strerror(errno));
-        ::unlink(temp.c_str());
-        ::close(lock);
-        return false;
-    }
-    ::close(lock);
-    if (!syncFolder(folderOf(path))) {
-        ENGINE_LOGE("FileUtils", "wrote %s but cannot sync its folder (%s)", path.c_str(), std::strerror(errno));
-        return false;
-    }
+    out.path = temp;
+    out.lock = lock;
     return true;
 }
 
-// A name writeThroughTemporary gives a temporary of `file`: "FILE.tmp-" and mkstemp's six
+bool writeThroughTemporary(const std::string& path, const std::string& data) {
+    Temporary temp;
+    if (!writeTemporary(path, data, temp)) return false;
+    const bool replaced = temp.replace(path);
+    if (!replaced) ENGINE_LOGE("FileUtils", "cannot replace %s: %s", path.c_str(), std::strerror(errno));
+    temp.finish(replaced);
+    if (replaced) syncFolderAfterRename(folderOf(path));
+    return replaced;
+}
+
+// A name writeTemporary gives a temporary of `file`: "FILE.tmp-" and mkstemp's six
 // letters and digits.
 bool isTemporaryOf(const std::string& name, const std::string& file) {
     const std::string prefix = file + kTemporaryInfix;
@@ -312,8 +356,24 @@ void FileUtils::setWriteObserver(WriteObserver observer) {
     writeObserver() = std::move(observer);
 }
 
-bool FileUtils::writeFileAtomicallyUnobserved(const std::string& path, const std::string& data) {
-    return writeThroughTemporary(path, data);
+std::string FileUtils::writeNewFileAtomically(const std::function<std::string(int)>& nameAt, const std::string& data) {
+    const std::string first = nameAt(0);
+    Temporary temp;
+    if (!writeTemporary(first, data, temp)) return "";
+    std::string target = first;
+    bool placed = false;
+    for (int n = 1; !target.empty(); target = nameAt(n++)) {
+        placed = temp.place(target);
+        if (placed || errno != EEXIST) break;
+    }
+    if (!placed && target.empty())
+        ENGINE_LOGE("FileUtils", "cannot write %s: every name for it is taken", first.c_str());
+    else if (!placed)
+        ENGINE_LOGE("FileUtils", "cannot write %s: %s", target.c_str(), std::strerror(errno));
+    temp.finish(placed);
+    if (!placed) return "";
+    syncFolderAfterRename(folderOf(target));
+    return target;
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) {

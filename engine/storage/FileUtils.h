@@ -58,12 +58,20 @@ public:
     // temporary file is created exclusively under a fresh name ("PATH.tmp-" and six characters),
     // never through a link planted in the folder, and two writers of one path (two instances on
     // one data folder) each rename a whole file of their own. After the rename the folder is
-    // synced too, so a write reported done survives a power loss. False, with one log line naming
-    // the path, when it cannot be written; no temporary file is left then.
+    // synced too, so that the rename survives a power loss; the write is done once the rename is,
+    // and a folder that cannot be synced (one that can be written but not read) is a warning said
+    // once a folder. False, with one log line naming the path, when it cannot be written; no
+    // temporary file is left then.
     static bool writeFileAtomically(const std::string& path, const std::string& data);
-    // The same write, not told to the write observer: for files the desktop host writes for
-    // itself (a copy into the gallery), which are not the game's.
-    static bool writeFileAtomicallyUnobserved(const std::string& path, const std::string& data);
+    // A write as writeFileAtomically's that replaces no file: the whole file is put in place under
+    // nameAt(0) only while no file or link holds that name, else under nameAt(1), nameAt(2), ...
+    // until a name is free or nameAt gives "" (all names in one folder), so writers of the same
+    // names at once (two copies of the program saving into one gallery) each get a name of their
+    // own. Not told to the write observer: for files the desktop host writes for itself (a copy
+    // into the gallery), which are not the game's. The path written, or "" with one log line
+    // when nothing was.
+    static std::string writeNewFileAtomically(const std::function<std::string(int)>& nameAt,
+                                              const std::string& data);
 
     // Told of every writeFileAtomically, after it finished, with the path and whether the file was
     // written (the desktop trace reports the pictures the game writes through it). Called in the

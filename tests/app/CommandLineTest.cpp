@@ -5,32 +5,15 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopHost.h"
+#include "support/ScopedEnv.h"
 #include "support/ScratchDir.h"
 
 namespace {
 
 using lumetta::CommandLine;
 using lumetta::DesktopOptions;
-
-// Sets an environment variable for the test's lifetime (or unsets it with a null value).
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        had_ = old != nullptr;
-        if (had_) old_ = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (had_) ::setenv(name_.c_str(), old_.c_str(), 1);
-        else ::unsetenv(name_.c_str());
-    }
-
-private:
-    std::string name_, old_;
-    bool had_ = false;
-};
+using testsupport::ScopedEnv;
 
 TEST(CommandLineTest, NoArgumentsPlaysInADefaultWindowWithDefaultFolders) {
     ScopedEnv xdg("XDG_DATA_HOME", "/home/kid/.data");
@@ -95,6 +78,8 @@ TEST(CommandLineTest, HelpWinsOverEverythingElseAndNamesEveryOptionAndCommand) {
                              "shot FILE", "background", "native NAME [ARG]", "store-string K V",
                              "expect-scene NAME", "file write PATH ok|failed"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
+    EXPECT_NE(help.find("saved photos go to " + lumetta::DesktopHost::defaultPicturesDir()), std::string::npos)
+        << help;
 }
 
 TEST(CommandLineTest, MistakesAreRefusedWithAMessageNamingTheArgument) {

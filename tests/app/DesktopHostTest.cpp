@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/DesktopHost.h"
@@ -17,6 +21,7 @@
 #include "frame/demoClass.h"
 #include "support/EngineHarness.h"
 #include "support/FileSizeLimit.h"
+#include "support/ProgramRun.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -150,17 +155,67 @@ TEST_F(DesktopHostTest, AnalyticsAppendsOneLinePerReportToTheWritableDirectory) 
                                                "sendScreen lumetta : LevelScreen"}));
 }
 
-TEST(DesktopHostPlacesTest, TheGalleryFollowsXdgPicturesDirElseHome) {
-    const char* oldXdg = std::getenv("XDG_PICTURES_DIR");
-    const std::string savedXdg = oldXdg ? oldXdg : "";
-    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-    ::setenv("XDG_PICTURES_DIR", "/home/kid/Bilder", 1);
-    EXPECT_EQ(DesktopHost::defaultPicturesDir(), "/home/kid/Bilder");
-    ::unsetenv("XDG_PICTURES_DIR");
-    ::setenv("HOME", "/home/kid", 1);
-    EXPECT_EQ(DesktopHost::defaultPicturesDir(), "/home/kid/Pictures/Lumetta");
-    if (oldXdg) ::setenv("XDG_PICTURES_DIR", savedXdg.c_str(), 1);
-    ::setenv("HOME", savedHome.c_str(), 1);
+// Copies of the game saving into one gallery at the same moment: every save reported is a
+// picture of its own, none put in place over another's.
+TEST_F(DesktopHostTest, SavesAtOnceIntoOneGalleryEachKeepAPictureOfTheirOwn) {
+    writePicture("Image_Save.png", "photo");
+    constexpr int kCopies = 8, kSavesEach = 40;
+    std::mutex mutex;
+    std::set<std::string> saved;
+    int reported = 0;
+    std::vector<std::thread> copies;
+    for (int c = 0; c < kCopies; ++c) {
+        copies.emplace_back([&] {
+            for (int i = 0; i < kSavesEach; ++i) {
+                const std::string path = desktop.saveToGallery("Image_Save.png");
+                if (path.empty()) continue;
+                std::lock_guard<std::mutex> lock(mutex);
+                ++reported;
+                saved.insert(path);
+            }
+        });
+    }
+    for (auto& copy : copies) copy.join();
+    const std::string folder = gallery.path() + "Lumetta/";
+    EXPECT_EQ(reported, kCopies * kSavesEach);
+    EXPECT_EQ(saved.size(), static_cast<std::size_t>(reported)) << "two saves reported under one name";
+    const auto files = std::distance(std::filesystem::directory_iterator(folder), {});
+    EXPECT_EQ(files, reported);
+    for (const std::string& path : saved) EXPECT_EQ(contentsOf(path), "photo") << path;
+}
+
+// The desktop names its pictures folder in user-dirs.dirs (in ~/.config, read through GLib); an
+// XDG_PICTURES_DIR in the environment names it too. Asked of the program's --help, each case in
+// a fresh process: GLib reads the file once a process.
+TEST(DesktopHostPlacesTest, TheGalleryIsALumettaFolderInThePicturesFolderTheDesktopNames) {
+    testsupport::ScratchDir dir;
+    const std::string home = testsupport::programHome(dir);
+    std::filesystem::create_directories(home + "/.config");
+    struct Case {
+        const char* what;
+        const char* userDirs;  // null: no user-dirs.dirs
+        const char* variable;  // XDG_PICTURES_DIR, null: unset
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a translated name", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", nullptr,
+         home + "/Bilder/Lumetta"},
+        {"an absolute path", "XDG_PICTURES_DIR=\"/media/kid/Fotos\"\n", nullptr, "/media/kid/Fotos/Lumetta"},
+        {"no file: the usual name", nullptr, nullptr, home + "/Pictures/Lumetta"},
+        {"switched off (home itself)", "XDG_PICTURES_DIR=\"$HOME/\"\n", nullptr, home + "/Pictures/Lumetta"},
+        {"named by the environment", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/media/kid/Fotos",
+         "/media/kid/Fotos/Lumetta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(home + "/.config/user-dirs.dirs");
+        if (c.userDirs) std::ofstream(home + "/.config/user-dirs.dirs") << c.userDirs;
+        testsupport::ProgramPlace place;
+        if (c.variable) place.set = {{"XDG_PICTURES_DIR", c.variable}};
+        const testsupport::ProgramRun run = testsupport::runProgram(dir, {"--help"}, "", place);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("saved photos go to " + c.expected + "\n"), std::string::npos) << run.out;
+    }
 }
 
 }  // namespace

@@ -2,15 +2,18 @@
 // backdrop change, a drag, a photo and a save, and out by the home button.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/ScopedEnv.h"
 #include "support/ScriptRun.h"
 
 namespace {
 
 TEST(CameraViewScriptTest, TheProgramWalksIntoTheBoothTakesAPhotoSavesItAndLeaves) {
-    testsupport::ScratchDir dir;
+    testsupport::ScratchDir dir, userHome;
+    const testsupport::ScopedEnv home("HOME", userHome.path().c_str());
     const testsupport::ProgramRun run = testsupport::runScript(dir, "styling/photo_in_booth.txt", 5);
     ASSERT_SCRIPT_RAN(run);
 
@@ -32,6 +35,10 @@ TEST(CameraViewScriptTest, TheProgramWalksIntoTheBoothTakesAPhotoSavesItAndLeave
     EXPECT_EQ(find("host com/lumetta/game/AndroidJNI SaveImageToGallery (Ljava/lang/String;)V Image_Save.png", saved + 1),
               lines.size()) << "one save tap, one gallery call";
     EXPECT_LT(find("scene LevelScreen", find("transition 1 LevelScreen", saved)), lines.size());
+    // The copy lands in the run's own home, never in the home of whoever runs the tests.
+    EXPECT_TRUE(dir.exists("home/Pictures/Lumetta/Image_Save.png"));
+    EXPECT_TRUE(dir.read("home/Pictures/Lumetta/Image_Save.png") == dir.read("data/Image_Save.png"));
+    EXPECT_TRUE(std::filesystem::is_empty(userHome.path()));
 }
 
 }  // namespace

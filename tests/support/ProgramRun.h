@@ -46,7 +46,10 @@ struct ProgramRun {
 };
 
 // Where and with what environment the program runs: the test's own working directory and
-// environment unless said otherwise (values of `unset` are removed, `set` added after).
+// environment unless said otherwise (values of `unset` are removed, `set` added after). Its home
+// is always a folder of the run's own (programHome), with none of the XDG folders set, so that
+// the data folder, the gallery and what the desktop names come from there, never from the home
+// of whoever runs the tests.
 struct ProgramPlace {
     std::string workingDir;
     std::vector<std::string> unset;
@@ -55,6 +58,8 @@ struct ProgramPlace {
     // does (SDL makes it a quit event); a program that has not ended by then is still running.
     double terminateAfter = 0.0;
 };
+
+inline std::string programHome(const ScratchDir& dir) { return dir.file("home"); }
 
 // Runs the program with the arguments and the text on its standard input, with silent sound;
 // stdout and stderr go to files in the folder, so neither pipe can fill up and stall it.
@@ -78,6 +83,8 @@ inline ProgramRun runProgram(const ScratchDir& dir, std::vector<std::string> arg
         ::dup2(o, 1);
         ::dup2(e, 2);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::setenv("HOME", programHome(dir).c_str(), 1);
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_PICTURES_DIR"}) ::unsetenv(name);
         for (const std::string& name : place.unset) ::unsetenv(name.c_str());
         for (const auto& [name, value] : place.set) ::setenv(name.c_str(), value.c_str(), 1);
         if (!place.workingDir.empty() && ::chdir(place.workingDir.c_str()) != 0) ::_exit(127);

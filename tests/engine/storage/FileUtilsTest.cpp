@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -133,6 +136,79 @@ TEST(FileUtilsAtomicWriteTest, AWriteThatFailsLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(entriesIn(dir.path()), 1u);
     EXPECT_TRUE((std::filesystem::status(target).permissions() & std::filesystem::perms::others_read) !=
                 std::filesystem::perms::none);
+}
+
+// Names already held, by a file or by a link planted there (dangling or not), are passed over,
+// never written through or replaced; with every name held nothing is written and nothing is left.
+TEST(FileUtilsAtomicWriteTest, ANewFileTakesTheFirstFreeNameAndReplacesNothing) {
+    testsupport::ScratchDir dir, elsewhere;
+    dir.write("photo.png", "older");
+    std::filesystem::create_symlink(elsewhere.file("victim"), dir.file("photo-2.png"));
+    auto nameAt = [&](int n) {
+        return n == 0 ? dir.file("photo.png") : n < 4 ? dir.file("photo-" + std::to_string(n + 1) + ".png") : "";
+    };
+    EXPECT_EQ(FileUtils::writeNewFileAtomically(nameAt, "new"), dir.file("photo-3.png"));
+    EXPECT_EQ(dir.read("photo-3.png"), "new");
+    EXPECT_EQ(dir.read("photo.png"), "older");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("photo-2.png")));
+    EXPECT_FALSE(elsewhere.exists("victim"));
+
+    dir.write("photo-4.png", "older too");
+    engine::LogCapture log;
+    EXPECT_EQ(FileUtils::writeNewFileAtomically(nameAt, "newer"), "");
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.count(dir.file("photo.png") + ": every name for it is taken"), 1u);
+    EXPECT_EQ(entriesIn(dir.path()), 4u);
+    EXPECT_EQ(dir.read("photo-4.png"), "older too");
+}
+
+// A data folder that can be written but not read (mode 0300): each rename is done, but the folder
+// cannot be opened to sync it. The writes run in a child process as a user the mode binds
+// (root reads any folder), which hands back what each write returned and what the log said.
+TEST(FileUtilsAtomicWriteTest, AWriteWhoseFolderCannotBeSyncedIsDoneAndTheFolderIsSaidOnce) {
+    testsupport::ScratchDir dir;
+    const std::string folder = dir.file("data");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const bool root = ::geteuid() == 0;
+    constexpr uid_t kNobody = 65534;
+    if (root) {
+        ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), 0300), 0);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
+        std::string said;
+        {
+            engine::LogCapture log;
+            for (const char* name : {"Image_Save.png", "UserDefault.plist", "UserDefault.plist"})
+                said += FileUtils::writeFileAtomically(folder + "/" + name, name) ? "written\n" : "not written\n";
+            for (const engine::LogLine& line : log.lines())
+                said += engine::logPriorityName(line.priority) + (" " + line.text) + "\n";
+        }
+        const bool sent = ::write(report[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+        ::_exit(sent ? 0 : 3);
+    }
+    ::close(report[1]);
+    std::string said;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(report[0], chunk, sizeof chunk)) > 0;) said.append(chunk, static_cast<std::size_t>(n));
+    ::close(report[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not run as another user";
+    ::chmod(folder.c_str(), 0700);
+
+    EXPECT_EQ(said, "written\nwritten\nwritten\nwarn cannot sync the folder " + folder +
+                        " (Permission denied); what is written there may not survive a power loss\n");
+    EXPECT_EQ(dir.read("data/Image_Save.png"), "Image_Save.png");
+    EXPECT_EQ(dir.read("data/UserDefault.plist"), "UserDefault.plist");
+    EXPECT_EQ(entriesIn(folder), 2u);
 }
 
 // What a kill between making a temporary and renaming it leaves, among what else a data folder
