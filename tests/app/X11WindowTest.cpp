@@ -55,6 +55,28 @@ private:
     std::string name_;
 };
 
+// A window run that ends by itself (here at a frame limit) goes through the whole teardown and,
+// in the sanitizer build, the leak check at exit: with nothing set but the display, neither the
+// libraries under SDL nor the sanitizer's own scan may fail it.
+TEST(X11WindowTest, AWindowRunEndsCleanlyWithNothingSetButTheDisplay) {
+    if (!installed("Xvfb")) GTEST_SKIP() << "needs Xvfb";
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+
+    testsupport::ScratchDir dir;
+    testsupport::ProgramPlace onDisplay;
+    onDisplay.unset = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"};
+    onDisplay.set = {{"DISPLAY", display.name()}};
+    const testsupport::ProgramRun run =
+        testsupport::runProgram(dir, {"--trace", "--frames", "30", "--data", dir.path() + "data"}, "", onDisplay);
+
+    if (run.status == 3) GTEST_SKIP() << "no GL window on the virtual display: " << run.err;
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
+    ASSERT_FALSE(run.lines().empty());
+    EXPECT_EQ(run.lines().back().rfind("nodes live ", 0), 0u) << "the run did not end by its teardown:\n" << run.out;
+}
+
 // A window taken from the program by another client, and the X11 tool that does it.
 struct WindowLoss {
     const char* name;
