@@ -175,7 +175,8 @@ int DesktopApp::boot() {
         SDL_GL_SetSwapInterval(0);
         // SDL drops a click that comes with the window's focus; the player meant it for the game.
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        windowWatch_ = std::make_unique<WindowLossWatch>(window);
+        // A lost connection to the X server ends the run as a close does, whatever was under way.
+        windowWatch_ = std::make_unique<WindowLossWatch>(window, [this] { endAtOnce(0); });
         int w = width, h = height;
         SDL_GetWindowSize(window, &w, &h);
         frame = engine::Size(static_cast<float>(w), static_cast<float>(h));
@@ -295,6 +296,7 @@ void DesktopApp::endAtOnce(int status) {
     // the system frees all of it anyway.
     engine::UserDefault::getInstance().flush();
     SDL_Window* window = context_ ? context_->getWindow() : nullptr;
+    // A window that is gone (and so perhaps the whole connection to the X server) is not touched.
     if (window && !(windowWatch_ && windowWatch_->windowGone())) SDL_HideWindow(window);
     trace_.detach();
     std::fflush(nullptr);

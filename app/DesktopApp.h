@@ -111,7 +111,7 @@ private:
     void refit();
     // Sleeps until a window event comes (or a short while passes), then takes the events.
     void waitInBackground();
-    // After the window is closed: flushes the store and the output and ends the process.
+    // After the window is closed or lost: flushes the store and the output and ends the process.
     [[noreturn]] void endAtOnce(int status);
     void shutdown();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 union SDL_Event;
 struct SDL_Window;
 
@@ -17,14 +19,23 @@ namespace lumetta {
 // window destroyed while the game rests in the background (when nothing is sent to it) is
 // noticed as well.
 //
+// xkill on the window does more: it closes the program's connection to the X server. That is an
+// I/O error, which the error handler never sees; Xlib calls its I/O error handler instead, then
+// exits with status 1 (after "XIO: fatal IO error"). Nothing can be asked of the server any more,
+// and SDL and the GL driver would fail again on each call that still reaches the dead Display, so
+// going back to the loop is no use (whether by libX11's XSetIOErrorExitHandler, which lets the
+// handler return, or by a long jump out of Xlib). While a watch lives, the I/O error handler
+// takes the window as gone and calls `onConnectionLost` there, which must end the process as a
+// close ends it (the store flushed) without touching X again; it never returns into Xlib.
+//
 // Xlib is reached through the symbols SDL's X11 driver already brought into the process (looked
 // up at run time: no link dependency of our own); on another video driver the watch does nothing.
 //
-// Ownership: one watch at a time, owned by the program; its destructor puts the previous error
-// handler back.
+// Ownership: one watch at a time, owned by the program; it keeps `onConnectionLost` (which must
+// not return) and its destructor puts the previous error handlers back.
 class WindowLossWatch {
 public:
-    explicit WindowLossWatch(SDL_Window* window);
+    WindowLossWatch(SDL_Window* window, std::function<void()> onConnectionLost);
     ~WindowLossWatch();
     WindowLossWatch(const WindowLossWatch&) = delete;
     WindowLossWatch& operator=(const WindowLossWatch&) = delete;

@@ -13,6 +13,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include "engine/base/AddressSanitizer.h"
 #include "engine/base/Log.h"
 #include "engine/render/GL.h"
 
@@ -122,15 +123,6 @@ struct GLContext::Impl {
         eglContext = EGL_NO_CONTEXT;
     }
 };
-
-// gcc says it builds with AddressSanitizer by a macro, clang only through its feature test.
-#if defined(__SANITIZE_ADDRESS__)
-#define LUMETTA_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LUMETTA_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 #if defined(LUMETTA_ADDRESS_SANITIZER)
 // The sanitizer build's leak check runs at exit, after the GL driver's modules were unloaded:

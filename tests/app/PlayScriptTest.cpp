@@ -13,14 +13,16 @@
 namespace {
 
 const std::string kSource = std::string(LUMETTA_TEST_FIXTURES) + "/../..";
+// The build these tests belong to, wherever it is: not necessarily the checkout's build/.
+const std::string kBuild = std::filesystem::path(LUMETTA_PROGRAM).parent_path().string();
 
 // The play script run from `dir` with the arguments, a stand-in cmake on the PATH (so nothing is
-// built) and the real program; its exit status.
+// built) and this build's program; its exit status.
 int playFrom(const testsupport::ScratchDir& dir, const std::string& arguments, const std::string& cmake) {
     dir.write("cmake", cmake);
     const std::string command = "cd '" + dir.path() + "' && chmod +x cmake && PATH='" + dir.path() +
-                                "':\"$PATH\" SDL_AUDIODRIVER=dummy '" + kSource + "/scripts/play' " + arguments +
-                                " >stdout.txt 2>stderr.txt";
+                                "':\"$PATH\" LUMETTA_BUILD_DIR='" + kBuild + "' SDL_AUDIODRIVER=dummy '" + kSource +
+                                "/scripts/play' " + arguments + " >stdout.txt 2>stderr.txt";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
