@@ -1,6 +1,7 @@
-// The sanitizer build's own settings, built into the program and the tests (see the sanitizer
-// section of CMakeLists.txt), so that a run of either needs nothing set; ASAN_OPTIONS and
-// LSAN_OPTIONS given by hand still come on top. In any other build this file is empty.
+// The sanitizer build's own settings, built into the program and the tests so that a run of either
+// needs nothing set; ASAN_OPTIONS and LSAN_OPTIONS given by hand still come on top. Nothing calls
+// these functions, so each executable compiles this file itself: from a library it would be left
+// out. In any other build this file is empty.
 
 #include "engine/base/AddressSanitizer.h"
 
