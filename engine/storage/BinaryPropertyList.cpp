@@ -70,7 +70,8 @@ public:
                 if (!referenceAt(frame.refs + at * refSize_, key) || !readKey(key, frame)) return Value();
             }
             uint64_t child = 0;
-            const std::size_t slot = frame.dictionary ? frame.refs + (frame.count + at) * refSize_ : frame.refs + at * refSize_;
+            const std::size_t slot =
+                frame.dictionary ? frame.refs + (frame.count + at) * refSize_ : frame.refs + at * refSize_;
             if (!referenceAt(slot, child)) return Value();
             // `frame` is not used past here: entering a container grows the stack.
             const Step step = enter(child, depth, false);
@@ -115,7 +116,8 @@ private:
 
     bool readTrailer() {
         const std::size_t n = bytes_.size();
-        if (n < kHeader + kTrailer || bytes_.compare(0, kHeader, kMagic) != 0) return fail("no binary property list header");
+        if (n < kHeader + kTrailer || bytes_.compare(0, kHeader, kMagic) != 0)
+            return fail("no binary property list header");
         if (n > std::numeric_limits<uint32_t>::max()) return fail("the file is too large");
         const std::size_t trailer = n - kTrailer;
         offsetSize_ = static_cast<unsigned char>(bytes_[trailer + 6]);
@@ -126,7 +128,8 @@ private:
         if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8)
             return fail("offsets or references wider than 8 bytes");
         if (table < kHeader || table > trailer) return fail("the offset table lies outside the file");
-        if (objects == 0 || objects > (trailer - table) / offsetSize_) return fail("the offset table does not fit the file");
+        if (objects == 0 || objects > (trailer - table) / offsetSize_)
+            return fail("the offset table does not fit the file");
         if (root >= objects) return fail("the root is no object of the file");
         table_ = static_cast<std::size_t>(table);
         objects_ = objects;
@@ -173,7 +176,8 @@ private:
             return Step::Done;
         }
         if (depth > PropertyList::kMaxDepth) return failStep("containers are nested too deeply");
-        const std::size_t start = static_cast<std::size_t>(bigEndianAt(bytes_, table_ + static_cast<std::size_t>(index) * offsetSize_, offsetSize_));
+        const std::size_t start = static_cast<std::size_t>(
+            bigEndianAt(bytes_, table_ + static_cast<std::size_t>(index) * offsetSize_, offsetSize_));
         // Objects lie between the header and the offset table.
         if (start < kHeader || start >= table_) return failStep("an object offset outside the object data");
         const std::size_t end = table_;
@@ -225,7 +229,8 @@ private:
                 if (!countAt(low, at, end, count)) return Step::Failed;
                 if (count > end - at) return failStep("an object runs past the object data");
                 std::string text = bytes_.substr(at, static_cast<std::size_t>(count));
-                if (kind == 0x5 && text.find('\0') != std::string::npos) return failStep("a key or string holds a NUL character");
+                if (kind == 0x5 && text.find('\0') != std::string::npos)
+                    return failStep("a key or string holds a NUL character");
                 read.cost += count;
                 read.value = kind == 0x4 ? Value::data(std::move(text)) : Value::string(std::move(text));
                 break;
@@ -259,8 +264,10 @@ private:
                 frame.dictionary = kind == 0xD;
                 frame.count = count;
                 frame.refs = at;
-                if (frame.dictionary) frame.entries.reserve(static_cast<std::size_t>(count));
-                else frame.items.reserve(static_cast<std::size_t>(count));
+                if (frame.dictionary)
+                    frame.entries.reserve(static_cast<std::size_t>(count));
+                else
+                    frame.items.reserve(static_cast<std::size_t>(count));
                 memos_.emplace_back();
                 slot = static_cast<uint32_t>(memos_.size());
                 stack_.push_back(std::move(frame));
@@ -322,8 +329,10 @@ private:
         Frame& frame = stack_.back();
         if (!add(frame, child.cost)) return false;
         frame.height = std::max(frame.height, child.height + 1);
-        if (frame.dictionary) frame.entries.push_back({std::move(frame.key), child.value});
-        else frame.items.push_back(child.value);
+        if (frame.dictionary)
+            frame.entries.push_back({std::move(frame.key), child.value});
+        else
+            frame.items.push_back(child.value);
         return true;
     }
 
@@ -334,7 +343,8 @@ private:
         stack_.pop_back();
         Memo& done = memo(frame.index);
         done.state = State::Read;
-        done.value = frame.dictionary ? Value::dictionary(std::move(frame.entries)) : Value::array(std::move(frame.items));
+        done.value =
+            frame.dictionary ? Value::dictionary(std::move(frame.entries)) : Value::array(std::move(frame.items));
         done.cost = frame.cost;
         done.height = frame.height;
         if (stack_.empty()) {
