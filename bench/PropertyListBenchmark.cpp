@@ -1,11 +1,10 @@
 // Reading binary property lists into Value trees: our reader against the reader library's
-// plist_from_bin followed by a conversion of its tree (walked in order, the best the library
-// allows), on the game's own lists in binary form and on large valid lists. The sizes run over a
+// plist_from_bin followed by the conversion of its tree that XML lists get (arrays walked in
+// order), on the game's own lists in binary form and on large valid lists. The sizes run over a
 // decade each so that the fitted complexity shows the cost growing with the file's size.
 #include <benchmark/benchmark.h>
 #include <plist/plist.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,89 +12,18 @@
 
 #include "engine/base/Value.h"
 #include "engine/storage/BinaryPropertyList.h"
+#include "engine/storage/LibraryPropertyTree.h"
+#include "tests/support/LibraryPlist.h"
 
 using engine::Value;
 
 namespace {
 
-std::string toBinary(plist_t root) {
-    char* bin = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(root, &bin, &length);
-    std::string out(bin ? bin : "", length);
-    std::free(bin);
-    return out;
-}
-
-// The library's tree as a Value tree, as PropertyList converted it before it had a reader of its
-// own, but walking arrays in order.
-Value convert(plist_t node) {
-    switch (plist_get_node_type(node)) {
-        case PLIST_BOOLEAN: {
-            uint8_t b = 0;
-            plist_get_bool_val(node, &b);
-            return Value::boolean(b != 0);
-        }
-        case PLIST_UINT: {
-            uint64_t u = 0;
-            plist_get_uint_val(node, &u);
-            return Value::integer(static_cast<int64_t>(u));
-        }
-        case PLIST_REAL: {
-            double d = 0;
-            plist_get_real_val(node, &d);
-            return Value::real(d);
-        }
-        case PLIST_STRING: {
-            uint64_t length = 0;
-            const char* s = plist_get_string_ptr(node, &length);
-            return Value::string(s ? std::string(s, static_cast<std::size_t>(length)) : std::string());
-        }
-        case PLIST_DATA: {
-            char* bytes = nullptr;
-            uint64_t length = 0;
-            plist_get_data_val(node, &bytes, &length);
-            Value v = Value::data(std::string(bytes ? bytes : "", static_cast<std::size_t>(length)));
-            std::free(bytes);
-            return v;
-        }
-        case PLIST_ARRAY: {
-            std::vector<Value> items;
-            items.reserve(plist_array_get_size(node));
-            plist_array_iter iter = nullptr;
-            plist_array_new_iter(node, &iter);
-            for (plist_t item = nullptr; iter;) {
-                plist_array_next_item(node, iter, &item);
-                if (!item) break;
-                items.push_back(convert(item));
-            }
-            std::free(iter);
-            return Value::array(std::move(items));
-        }
-        case PLIST_DICT: {
-            std::vector<Value::Entry> entries;
-            plist_dict_iter iter = nullptr;
-            plist_dict_new_iter(node, &iter);
-            while (iter) {
-                char* key = nullptr;
-                plist_t item = nullptr;
-                plist_dict_next_item(node, iter, &key, &item);
-                if (!key) break;
-                entries.push_back({key, convert(item)});
-                std::free(key);
-            }
-            std::free(iter);
-            return Value::dictionary(std::move(entries));
-        }
-        default: return Value();
-    }
-}
-
 Value libraryRead(const std::string& bytes) {
     plist_t root = nullptr;
     plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
     if (!root) return Value();
-    Value tree = convert(root);
+    Value tree = engine::LibraryPropertyTree::toValue(root);
     plist_free(root);
     return tree;
 }
@@ -113,7 +41,7 @@ const std::vector<std::string>& gameLists() {
             plist_t root = nullptr;
             plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &root);
             if (!root) continue;
-            out.push_back(toBinary(root));
+            out.push_back(testsupport::libraryBinary(root));
             plist_free(root);
         }
         return out;
@@ -125,7 +53,7 @@ const std::vector<std::string>& gameLists() {
 std::string flatList(int64_t count) {
     plist_t root = plist_new_array();
     for (int64_t i = 0; i < count; ++i) plist_array_append_item(root, plist_new_uint(static_cast<uint64_t>(i)));
-    std::string out = toBinary(root);
+    std::string out = testsupport::libraryBinary(root);
     plist_free(root);
     return out;
 }
@@ -141,7 +69,7 @@ std::string dictionaryList(int64_t count) {
         plist_dict_set_item(dict, "visible", plist_new_bool(i % 2));
         plist_array_append_item(root, dict);
     }
-    std::string out = toBinary(root);
+    std::string out = testsupport::libraryBinary(root);
     plist_free(root);
     return out;
 }
@@ -165,19 +93,21 @@ void BM_LargeList(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 
+// Sizes over two decades each, fitted to a cost linear in the file's size.
+void flatSizes(benchmark::internal::Benchmark* b) {
+    b->RangeMultiplier(10)->Range(10000, 1000000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+}
+void dictionarySizes(benchmark::internal::Benchmark* b) {
+    b->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 BENCHMARK_TEMPLATE(BM_GameLists, ourRead)->Name("BinaryPlist/game/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_GameLists, libraryRead)->Name("BinaryPlist/game/library")->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_LargeList, ourRead, flatList)
-    ->Name("BinaryPlist/flat/ours")->RangeMultiplier(10)->Range(10000, 1000000)->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_LargeList, libraryRead, flatList)
-    ->Name("BinaryPlist/flat/library")->RangeMultiplier(10)->Range(10000, 1000000)->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_LargeList, ourRead, dictionaryList)
-    ->Name("BinaryPlist/dicts/ours")->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_LargeList, ourRead, flatList)->Name("BinaryPlist/flat/ours")->Apply(flatSizes);
+BENCHMARK_TEMPLATE(BM_LargeList, libraryRead, flatList)->Name("BinaryPlist/flat/library")->Apply(flatSizes);
+BENCHMARK_TEMPLATE(BM_LargeList, ourRead, dictionaryList)->Name("BinaryPlist/dicts/ours")->Apply(dictionarySizes);
 BENCHMARK_TEMPLATE(BM_LargeList, libraryRead, dictionaryList)
-    ->Name("BinaryPlist/dicts/library")->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+    ->Name("BinaryPlist/dicts/library")
+    ->Apply(dictionarySizes);

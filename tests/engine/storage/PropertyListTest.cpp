@@ -12,6 +12,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/PropertyList.h"
 #include "support/BinaryPlist.h"
+#include "support/LibraryPlist.h"
 #include "support/ScratchDir.h"
 #include "support/XmlText.h"
 
@@ -362,16 +363,7 @@ TEST(PropertyListTest, BinaryContainersReadLargeFlatDeepAndSharedWithinTheLimits
 
 namespace {
 
-// `root` as the reader library writes it in binary, or reads binary back as XML.
-std::string libraryBinary(plist_t root) {
-    char* bin = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(root, &bin, &length);
-    std::string out(bin ? bin : "", length);
-    std::free(bin);
-    return out;
-}
-
+// What the reader library reads from a binary list, written back as XML.
 std::string libraryXmlOfBinary(const std::string& binary) {
     plist_t root = nullptr;
     plist_from_bin(binary.data(), static_cast<uint32_t>(binary.size()), &root);
@@ -399,7 +391,7 @@ TEST(PropertyListTest, EveryShippedListReadsFromItsBinaryFormAsFromItsXmlAndAsTh
         plist_t root = nullptr;
         plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &root);
         ASSERT_TRUE(root);
-        const std::string binary = libraryBinary(root);
+        const std::string binary = testsupport::libraryBinary(root);
         plist_free(root);
         std::string error;
         EXPECT_EQ(PropertyList::parse(binary, &error), fromXml) << error;
