@@ -5,12 +5,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/storage/BinaryPropertyList.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/LibraryPropertyTree.h"
 
 namespace engine {
 
@@ -37,151 +37,6 @@ bool xmlNestingWithin(const std::string& xml, int limit) {
     }
     return true;
 }
-
-uint64_t bigEndianAt(const std::string& bytes, std::size_t at, std::size_t size) {
-    uint64_t v = 0;
-    for (std::size_t i = 0; i < size; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return v;
-}
-
-// Whether a binary property list holds a text object (ASCII or UTF-16, the two kinds the reader
-// library takes) with a NUL character in it. The library keeps such a key whole but hands keys
-// out only through a getter that asserts on one (or, for ASCII, silently cuts it short), and has
-// no getter of a key with its length; so the text objects are looked at in the bytes before the
-// library sees them. Every object is reached through the offset table, so each one that could
-// become a key is checked, wherever in the file it lies (the library takes an offset into the
-// header too). Anything out of place is left for the library to refuse.
-bool binaryTextHoldsNul(const std::string& bytes) {
-    constexpr std::size_t kHeader = 8, kTrailer = 32;
-    const std::size_t n = bytes.size();
-    if (n < kHeader + kTrailer) return false;
-    const std::size_t trailer = n - kTrailer;
-    const std::size_t offsetSize = static_cast<unsigned char>(bytes[trailer + 6]);
-    const uint64_t objects = bigEndianAt(bytes, trailer + 8, 8);
-    const uint64_t table = bigEndianAt(bytes, trailer + 24, 8);
-    if (offsetSize < 1 || offsetSize > 8 || table < kHeader || table >= trailer) return false;
-    if (objects > (trailer - table) / offsetSize) return false;
-    for (uint64_t i = 0; i < objects; ++i) {
-        const uint64_t at = bigEndianAt(bytes, static_cast<std::size_t>(table + i * offsetSize), offsetSize);
-        if (at >= n) continue;
-        const unsigned char marker = static_cast<unsigned char>(bytes[at]);
-        const unsigned kind = marker >> 4;
-        if (kind != 0x5 && kind != 0x6) continue;
-        std::size_t start = static_cast<std::size_t>(at) + 1;
-        uint64_t count = marker & 0x0F;
-        if (count == 0x0F) {  // the length follows as an integer object
-            if (start >= n) continue;
-            const unsigned char intMarker = static_cast<unsigned char>(bytes[start]);
-            const std::size_t intSize = std::size_t(1) << (intMarker & 0x0F);
-            if ((intMarker >> 4) != 0x1 || intSize > 16 || start + 1 + intSize > n) continue;
-            // A 16-byte integer is read as its low 8 bytes, as the library reads it.
-            const std::size_t low = intSize > 8 ? intSize - 8 : 0;
-            count = bigEndianAt(bytes, start + 1 + low, intSize - low);
-            start += 1 + intSize;
-        }
-        const uint64_t unit = kind == 0x6 ? 2 : 1;
-        if (count > (n - start) / unit) continue;
-        for (uint64_t c = 0; c < count; ++c) {
-            const std::size_t p = start + static_cast<std::size_t>(c * unit);
-            if (bytes[p] == 0 && (unit == 1 || bytes[p + 1] == 0)) return true;
-        }
-    }
-    return false;
-}
-
-struct Converter {
-    bool tooDeep = false;
-    bool nulInString = false;
-
-    bool stopped() const { return tooDeep || nulInString; }
-
-    Value convert(plist_t node, int depth) {
-        if (depth > PropertyList::kMaxDepth) {
-            tooDeep = true;
-            return Value();
-        }
-        switch (plist_get_node_type(node)) {
-            case PLIST_BOOLEAN: {
-                uint8_t b = 0;
-                plist_get_bool_val(node, &b);
-                return Value::boolean(b != 0);
-            }
-            case PLIST_UINT: {
-                uint64_t u = 0;
-                plist_get_uint_val(node, &u);
-                return Value::integer(static_cast<int64_t>(u));
-            }
-            case PLIST_REAL: {
-                double d = 0;
-                plist_get_real_val(node, &d);
-                return Value::real(d);
-            }
-            case PLIST_STRING: {
-                // Read with its length: the library's copying getter asserts when a string holds
-                // a NUL byte, and such a string is no text the game wrote.
-                uint64_t length = 0;
-                const char* s = plist_get_string_ptr(node, &length);
-                if (!s) return Value::string("");
-                if (std::memchr(s, 0, static_cast<std::size_t>(length))) {
-                    nulInString = true;
-                    return Value();
-                }
-                return Value::string(std::string(s, static_cast<std::size_t>(length)));
-            }
-            case PLIST_KEY: {
-                char* s = nullptr;
-                plist_get_key_val(node, &s);
-                Value v = Value::string(s ? s : "");
-                std::free(s);
-                return v;
-            }
-            case PLIST_DATA: {
-                char* bytes = nullptr;
-                uint64_t length = 0;
-                plist_get_data_val(node, &bytes, &length);
-                Value v = Value::data(bytes ? std::string(bytes, static_cast<std::size_t>(length)) : std::string());
-                std::free(bytes);
-                return v;
-            }
-            case PLIST_DATE: {
-                int32_t sec = 0, usec = 0;
-                plist_get_date_val(node, &sec, &usec);
-                return Value::real(static_cast<double>(sec) + static_cast<double>(usec) / 1e6);
-            }
-            case PLIST_UID: {
-                uint64_t u = 0;
-                plist_get_uid_val(node, &u);
-                return Value::integer(static_cast<int64_t>(u));
-            }
-            case PLIST_ARRAY: {
-                uint32_t count = plist_array_get_size(node);
-                std::vector<Value> items;
-                items.reserve(count);
-                for (uint32_t i = 0; i < count && !stopped(); ++i)
-                    items.push_back(convert(plist_array_get_item(node, i), depth + 1));
-                return Value::array(std::move(items));
-            }
-            case PLIST_DICT: {
-                std::vector<Value::Entry> entries;
-                entries.reserve(plist_dict_get_size(node));
-                plist_dict_iter iter = nullptr;
-                plist_dict_new_iter(node, &iter);
-                while (iter && !stopped()) {
-                    char* key = nullptr;
-                    plist_t item = nullptr;
-                    plist_dict_next_item(node, iter, &key, &item);
-                    if (!key) break;
-                    entries.push_back({key, item ? convert(item, depth + 1) : Value()});
-                    std::free(key);
-                }
-                std::free(iter);
-                return Value::dictionary(std::move(entries));
-            }
-            case PLIST_NONE: break;
-        }
-        return Value();
-    }
-};
 
 // Length of the well-formed UTF-8 sequence at `at` that is also an XML character (no surrogate,
 // nothing beyond U+10FFFF, not U+FFFE or U+FFFF), or 0 when the byte there starts none.
@@ -326,23 +181,16 @@ Value PropertyList::parse(const std::string& bytes, std::string* error) {
     };
     if (bytes.empty()) return fail("the file is empty");
     if (bytes.size() > std::numeric_limits<uint32_t>::max()) return fail("the file is too large");
-    const auto length = static_cast<uint32_t>(bytes.size());
-    const bool binary = plist_is_binary(bytes.data(), length) != 0;
+    if (BinaryPropertyList::isBinary(bytes)) return BinaryPropertyList::parse(bytes, error);
     // XML text never holds a NUL byte; the reader library would cut a key short at one, or
     // assert on a string holding one.
-    if (!binary && bytes.find('\0') != std::string::npos) return fail("a NUL byte inside the text");
-    if (!binary && !xmlNestingWithin(bytes, kMaxDepth)) return fail("containers are nested too deeply");
-    if (binary && binaryTextHoldsNul(bytes)) return fail("a key or string holds a NUL character");
+    if (bytes.find('\0') != std::string::npos) return fail("a NUL byte inside the text");
+    if (!xmlNestingWithin(bytes, kMaxDepth)) return fail("containers are nested too deeply");
     plist_t root = nullptr;
-    if (binary) plist_from_bin(bytes.data(), length, &root);
-    else plist_from_xml(bytes.data(), length, &root);
-    if (!root) return fail(binary ? "not a readable binary property list" : "not a well-formed XML property list");
-    Converter converter;
-    Value tree = converter.convert(root, 0);
+    plist_from_xml(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
+    if (!root) return fail("not a well-formed XML property list");
+    Value tree = LibraryPropertyTree::toValue(root, error);
     plist_free(root);
-    if (converter.tooDeep) return fail("containers are nested too deeply");
-    if (converter.nulInString) return fail("a string holds a NUL byte");
-    if (error) error->clear();
     return tree;
 }
 

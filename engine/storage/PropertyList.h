@@ -7,19 +7,19 @@
 namespace engine {
 
 // Reads property lists (XML or binary, told apart by their first bytes) into Value trees, and
-// writes Value trees as XML property lists.
+// writes Value trees as XML property lists. XML is read by the reader library; binary lists by
+// BinaryPropertyList, which is bounded whatever the bytes.
 //
 // Mapping: dict -> Dictionary (keys in file order), array -> Array, string -> String, integer ->
-// Int (64-bit; an unsigned value beyond the signed range wraps, as the reader library stores it),
+// Int (64-bit; an unsigned value beyond the signed range wraps, as the reader library stores it;
+// a binary 16-byte integer is read when it fits 64 bits that way and refused otherwise),
 // real -> Double, true/false -> Bool, data -> Data, date -> Double (seconds since 2001-01-01, the
-// format's own epoch), uid -> Int.
+// format's own epoch), uid -> Int. Binary UTF-16 text becomes UTF-8, an unpaired surrogate U+FFFD.
 //
 // A tree nested deeper than kMaxDepth containers is refused as broken: such a file is never ours,
 // and refusing it keeps both the reader library and the tree's teardown off deep recursion. So is
-// XML text holding a NUL byte, and a string holding one: no text the game writes has one. So is a
-// binary file with a key or string holding a NUL character: the reader library hands keys out
-// only through a getter that asserts on one, so the file's text objects are checked in its bytes
-// before the library reads them.
+// text holding a NUL byte or character, in a key or a string: no text the game writes has one. So
+// is a binary list whose shared objects would make a tree far larger than the file when walked.
 class PropertyList {
 public:
     static constexpr int kMaxDepth = 512;

@@ -247,6 +247,9 @@ TEST(ParticleSystemTest, BadFilesLogOneLineNamingTheFileAndEmitNothing) {
         {"broken.plist", "is broken", false},
         {"nul_in_string.plist", "is broken (a NUL byte", false},
         {"nul_in_key.plist", "is broken (a key or string holds a NUL", false},
+        // Binary files built to crash the reader library and to swell to 2^24 values.
+        {"../fuzz/property_list/utf16-nul-key-32-byte-length.bplist", "is broken", false},
+        {"../fuzz/property_list/shared-arrays-24-levels.bplist", "is broken", false},
         {"embedded.plist", "only an embedded picture", true},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <plist/plist.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -9,6 +12,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/PropertyList.h"
 #include "support/BinaryPlist.h"
+#include "support/LibraryPlist.h"
 #include "support/ScratchDir.h"
 #include "support/XmlText.h"
 
@@ -213,4 +217,186 @@ TEST(PropertyListTest, XmlWritingReplacesBytesThatStartNoCharacterAndKeepsValidT
         EXPECT_EQ(back, Value::dictionary({{"key " + c.readBack, Value::string(c.readBack)},
                                            {"list", Value::array({Value::string(c.readBack)})}}));
     }
+}
+
+namespace {
+
+std::string bigEndianDouble(double d) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    return testsupport::bigEndianBytes(bits, 8);
+}
+
+// A binary list whose root is the one object given.
+std::string binaryRoot(const std::string& object) { return testsupport::binaryPlist({object}); }
+
+// A binary list whose root is an array of the objects given.
+std::string binaryArrayOf(const std::vector<std::string>& items) {
+    std::vector<std::string> objects(1, testsupport::binaryPlistMarker(0xA, items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        objects[0] += testsupport::bigEndianBytes(i + 1, 1);
+        objects.push_back(items[i]);
+    }
+    return testsupport::binaryPlist(objects);
+}
+
+std::string utf16(std::initializer_list<uint16_t> units) {
+    std::string out = testsupport::binaryPlistMarker(0x6, units.size());
+    for (uint16_t u : units) out += testsupport::bigEndianBytes(u, 2);
+    return out;
+}
+
+}  // namespace
+
+TEST(PropertyListTest, BinaryFilesBuiltToHarmTheReaderAreRefusedWithAReason) {
+    const std::string wideLength = "\x15"s + std::string(31, '\0');  // a 32-byte integer
+    struct Case { const char* what; std::string bytes; };
+    const Case cases[] = {
+        // Text lengths and offsets wider than the format's 8 bytes, which the reader library read
+        // by their last 8 bytes, hiding a NUL character from a check made before it.
+        {"UTF-16 key U+0000, its length a 32-byte integer", testsupport::binaryPlistWithKey("\x6F"s + wideLength + "\x01\x00\x00"s)},
+        {"ASCII key a\\0b, its length a 32-byte integer", testsupport::binaryPlistWithKey("\x5F"s + wideLength + "\x03" "a\0b"s)},
+        {"UTF-16 key U+0000, 9-byte offsets", testsupport::binaryPlistWithKey("\x61\x00\x00"s, 9)},
+        {"UTF-16 key U+0000, 255-byte offsets", testsupport::binaryPlistWithKey("\x61\x00\x00"s, 255)},
+        {"ASCII key a\\0b, 9-byte offsets", testsupport::binaryPlistWithKey("\x53" "a\0b"s, 9)},
+        {"ASCII string a\\0b", binaryArrayOf({"\x53" "a\0b"s})},
+        {"UTF-16 string holding U+0000", binaryArrayOf({utf16({0x61, 0x0000})})},
+        // Shared objects, copied once per reference by the library.
+        {"24 levels of arrays holding the next twice", testsupport::binaryPlistOfSharedArrays(24)},
+        {"a 300 KB string referenced 3,000 times", testsupport::binaryPlistOfSharedString(300000, 3000)},
+        // Nesting, built recursively before the depth limit was applied.
+        {"100,000 nested arrays", testsupport::binaryPlistOfNestedArrays(100000)},
+        {"80,000 nested arrays", testsupport::binaryPlistOfNestedArrays(80000)},
+        {"an array holding itself", binaryRoot("\xA1\x00"s)},
+        {"a dictionary holding itself", testsupport::binaryPlist({"\xD1\x01\x00"s, "\x51k"s})},
+        // Numbers, references, offsets and lengths that do not fit.
+        {"a 16-byte integer beyond 64 bits", binaryRoot("\x14\x00\x00\x00\x00\x00\x00\x00\x01"s + std::string(8, '\0'))},
+        {"a 32-byte integer", binaryRoot("\x15"s + std::string(32, '\x01'))},
+        {"a length wider than 64 bits", binaryRoot("\x5F\x14\x01"s + std::string(15, '\0') + "a")},
+        {"a string longer than the file", binaryRoot("\x5F\x12\x7F\xFF\xFF\xFF" "abc"s)},
+        {"an array longer than the file", binaryRoot("\xAF\x12\x10\x00\x00\x00\x00"s)},
+        {"a reference to no object", binaryRoot("\xA1\x05"s)},
+        {"an offset into the trailer", testsupport::binaryPlistWithOffsets("\x09"s, {200}, 1, 1)},
+        {"an offset into the header", testsupport::binaryPlistWithOffsets("\x09"s, {2}, 1, 1)},
+        {"a root beyond the offset table", testsupport::binaryPlistWithOffsets("\x09"s, {8}, 1, 1, 3)},
+        {"9-byte references", testsupport::binaryPlistWithOffsets("\xA1\x00\x00\x00\x00\x00\x00\x00\x00\x01\x09"s, {8, 18}, 1, 9)},
+        {"a key that is a number", testsupport::binaryPlist({"\xD1\x01\x02"s, "\x10\x05"s, "\x09"s})},
+        {"a key that is an array", testsupport::binaryPlist({"\xD1\x01\x02"s, "\xA0"s, "\x09"s})},
+        {"a 3-byte real", binaryRoot("\x21\x00\x00"s)},
+        {"a 4-byte date", binaryRoot("\x32\x00\x00\x00\x00"s)},
+        {"a set, which no property list holds", binaryRoot("\xC0"s)},
+        {"a null object", binaryRoot("\x00"s)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_TRUE(PropertyList::parse(c.bytes, &error).isNull());
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(PropertyListTest, BinaryValuesReadInFull) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Case { const char* what; std::string bytes; Value expected; };
+    const Case cases[] = {
+        {"a date 2^32 s after the epoch", binaryRoot("\x33" + bigEndianDouble(4294967296.0)), Value::real(4294967296.0)},
+        {"a date 2^40 s before it", binaryRoot("\x33" + bigEndianDouble(-1099511627776.5)), Value::real(-1099511627776.5)},
+        {"a date with a fraction", binaryRoot("\x33" + bigEndianDouble(-0.25)), Value::real(-0.25)},
+        {"an unpaired high surrogate", binaryRoot(utf16({0x61, 0xD800, 0x62})), Value::string("a" + fffd + "b")},
+        {"an unpaired low surrogate", binaryRoot(utf16({0xDC00, 0x62})), Value::string(fffd + "b")},
+        {"a high surrogate last", binaryRoot(utf16({0x61, 0xDBFF})), Value::string("a" + fffd)},
+        {"a surrogate pair", binaryRoot(utf16({0xD83D, 0xDE00, 0x7F8E})), Value::string("\xF0\x9F\x98\x80\xE7\xBE\x8E")},
+        {"an empty UTF-16 string", binaryArrayOf({"\x60"s, "\x51z"s}), Value::array({Value::string(""), Value::string("z")})},
+        {"an empty UTF-16 key", testsupport::binaryPlistWithKey("\x60"s), Value::dictionary({{"", Value::boolean(true)}})},
+        {"a 16-byte integer beyond the signed range", binaryRoot("\x14"s + std::string(8, '\0') + std::string(8, '\xFF')), Value::integer(-1)},
+        {"a negative 16-byte integer", binaryRoot("\x14"s + std::string(15, '\xFF') + "\xFE"), Value::integer(-2)},
+        {"integers of 1, 2, 4 and 8 bytes",
+         binaryArrayOf({"\x10\xFF"s, "\x11\xFF\xFF"s, "\x12\xFF\xFF\xFF\xFF"s, "\x13"s + std::string(8, '\xFF')}),
+         Value::array({Value::integer(255), Value::integer(65535), Value::integer(4294967295), Value::integer(-1)})},
+        {"a uid", binaryRoot("\x81\x01\x02"s), Value::integer(258)},
+        {"a 4-byte real", binaryRoot("\x22\x3F\x40\x00\x00"s), Value::real(0.75)},
+        {"a repeated key keeps its first place and last value",
+         testsupport::binaryPlist({"\xD3\x01\x02\x01\x03\x04\x05"s, "\x51" "a"s, "\x51" "b"s, "\x10\x01"s, "\x10\x02"s, "\x10\x03"s}),
+         Value::dictionary({{"a", Value::integer(3)}, {"b", Value::integer(2)}})},
+        // The library accepts this file and the check before it rescanned the string once per
+        // entry pointing at it; nothing reaches the string.
+        {"an offset table pointing 320,000 times at one string", testsupport::binaryPlistOfOffsetsAtOneString(320000),
+         Value::dictionary({})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_EQ(PropertyList::parse(c.bytes, &error), c.expected) << error;
+    }
+}
+
+TEST(PropertyListTest, BinaryContainersReadLargeFlatDeepAndSharedWithinTheLimits) {
+    for (std::size_t count : {100000u, 400000u}) {
+        const Value flat = PropertyList::parse(testsupport::binaryPlistOfFlatArray(count));
+        ASSERT_EQ(flat.size(), count);
+        EXPECT_EQ(flat.at(count - 1), Value::integer(static_cast<int64_t>(count - 1)));
+    }
+    EXPECT_TRUE(PropertyList::parse(testsupport::binaryPlistOfNestedArrays(PropertyList::kMaxDepth)).isArray());
+    EXPECT_TRUE(PropertyList::parse(testsupport::binaryPlistOfNestedArrays(PropertyList::kMaxDepth + 10)).isNull());
+
+    // Sharing that stays near the file's size is read, each shared object once.
+    const Value shared = PropertyList::parse(testsupport::binaryPlistOfSharedArrays(12));
+    ASSERT_TRUE(shared.isArray());
+    EXPECT_EQ(&shared.at(0).items(), &shared.at(1).items());
+    const Value strings = PropertyList::parse(testsupport::binaryPlistOfSharedString(100, 3000));
+    ASSERT_EQ(strings.size(), 3000u);
+    EXPECT_EQ(strings.at(2999).stringValue(), std::string(100, 'x'));
+
+    // A shared object met deeper than where it was first read counts its depth from there: the
+    // root holds a chain of `height` arrays and a chain of `above` arrays whose last holds the first.
+    auto sharedBelow = [](std::size_t height, std::size_t above) {
+        auto ref = [](std::size_t i) { return testsupport::bigEndianBytes(i, 2); };
+        std::vector<std::string> objects(1, "\xA2" + ref(1) + ref(height + 1));
+        for (std::size_t i = 1; i < height; ++i) objects.push_back("\xA1" + ref(i + 1));
+        objects.push_back("\xA0");
+        for (std::size_t j = 1; j <= above; ++j) objects.push_back("\xA1" + ref(j < above ? height + j + 1 : 1));
+        return testsupport::binaryPlist(objects, 2);
+    };
+    EXPECT_TRUE(PropertyList::parse(sharedBelow(300, 100)).isArray());
+    EXPECT_TRUE(PropertyList::parse(sharedBelow(300, 300)).isNull());
+}
+
+namespace {
+
+// What the reader library reads from a binary list, written back as XML.
+std::string libraryXmlOfBinary(const std::string& binary) {
+    plist_t root = nullptr;
+    plist_from_bin(binary.data(), static_cast<uint32_t>(binary.size()), &root);
+    char* xml = nullptr;
+    uint32_t length = 0;
+    if (root) plist_to_xml(root, &xml, &length);
+    std::string out(xml ? xml : "", length);
+    plist_to_xml_free(xml);
+    plist_free(root);
+    return out;
+}
+
+}  // namespace
+
+TEST(PropertyListTest, EveryShippedListReadsFromItsBinaryFormAsFromItsXmlAndAsTheLibraryReadsIt) {
+    std::vector<std::string> paths{kFixtures + "table.xml.plist"};
+    for (const auto& entry : std::filesystem::directory_iterator(LUMETTA_DEFAULT_RESOURCES))
+        if (entry.path().extension() == ".plist") paths.push_back(entry.path().string());
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path);
+        std::ifstream in(path, std::ios::binary);
+        const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const Value fromXml = PropertyList::parse(xml);
+        ASSERT_FALSE(fromXml.isNull());
+        plist_t root = nullptr;
+        plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &root);
+        ASSERT_TRUE(root);
+        const std::string binary = testsupport::libraryBinary(root);
+        plist_free(root);
+        std::string error;
+        EXPECT_EQ(PropertyList::parse(binary, &error), fromXml) << error;
+        EXPECT_EQ(PropertyList::parse(binary), PropertyList::parse(libraryXmlOfBinary(binary)));
+    }
+    const std::string table = readFixture("table.bin.plist");
+    EXPECT_EQ(PropertyList::parse(table), PropertyList::parse(libraryXmlOfBinary(table)));
 }

@@ -148,9 +148,16 @@ TEST_F(UserDefaultTest, AnUnreadableFileIsKeptAsideWithOneLogLineAndTheStoreStar
         "<plist version=\"1.0\"><dict><key>a</key><string>\0</string></dict></plist>"s,
         "<plist version=\"1.0\"><dict><key>a\0</key><integer>1</integer></dict></plist>"s,
         testsupport::binaryPlistWithNulKey(),
+        // Binary stores built to the format that the reader library crashed on or took minutes
+        // and gigabytes to read: a UTF-16 key U+0000 behind a 32-byte length (83 bytes) or behind
+        // 9-byte offsets, shared arrays that double 24 times, 100,000 nested arrays.
+        testsupport::binaryPlistWithKey("\x6F\x15"s + std::string(31, '\0') + "\x01\x00\x00"s),
+        testsupport::binaryPlistWithKey("\x61\x00\x00"s, 9),
+        testsupport::binaryPlistOfSharedArrays(24),
+        testsupport::binaryPlistOfNestedArrays(100000),
     };
     for (const auto& bytes : cases) {
-        SCOPED_TRACE(bytes);
+        SCOPED_TRACE(bytes.substr(0, 80));
         dir.write(kFile, bytes);
         store.reload();
         engine::LogCapture log;
