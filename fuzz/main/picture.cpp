@@ -2,10 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/base/Log.h"
-#include "fuzz/FuzzTargets.h"
-
-extern "C" std::size_t LLVMFuzzerMutate(uint8_t* data, std::size_t size, std::size_t maxSize);
+#include "fuzz/main/FuzzMain.h"
 
 namespace {
 
@@ -36,15 +33,7 @@ void fixPngCrcs(uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-// Bad inputs log a line each; at thousands of runs a second that would be all the fuzzer does.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::setStderrEnabled(false);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    return lumetta::fuzz::fuzzPicture(data, size);
-}
+LUMETTA_FUZZ_MAIN(fuzzPicture)
 
 // The check refuses a PNG with any chunk failing its CRC, so byte mutations would hardly ever reach
 // the decoder: most mutated PNGs get their CRCs made right again (the rest keep the check busy).
