@@ -276,7 +276,9 @@ private:
         const int info = static_cast<int>(below(16));
         o.marker = static_cast<uint8_t>((o.marker & 0xF0) | info);
         const int type = o.type();
-        if ((type == kInt || type == kReal) && !chance(3)) o.payload.resize(std::min(std::size_t{1} << info, kMostBytes), '\x5A');
+        // Mostly the bytes the new width states; sometimes the old ones, which no longer agree.
+        if ((type == kInt || type == kReal) && !chance(3))
+            o.payload.resize(std::min(std::size_t{1} << info, kMostBytes), '\x5A');
         if (type == kUid && !chance(3)) o.payload.resize(static_cast<std::size_t>(info) + 1, '\x01');
     }
 
