@@ -1,0 +1,25 @@
+#include <string>
+
+#include "engine/storage/PropertyList.h"
+#include "fuzz/FuzzTargets.h"
+
+namespace lumetta::fuzz {
+
+int fuzzPropertyList(const uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const engine::Value tree = engine::PropertyList::parse(bytes, &error);
+    if (tree.isNull()) {
+        if (error.empty()) fail("a refused property list gives no reason");
+        return 0;
+    }
+    // The first XML form may differ from the tree (text that is no UTF-8 becomes U+FFFD, a
+    // wrapped integer), but the tree it reads back as must write the same XML again.
+    const std::string xml = engine::PropertyList::toXml(tree);
+    const engine::Value again = engine::PropertyList::parse(xml, &error);
+    if (again.isNull()) fail("the XML form of a parsed property list does not read back");
+    if (engine::PropertyList::toXml(again) != xml) fail("the XML form does not read back to the same XML");
+    return 0;
+}
+
+}  // namespace lumetta::fuzz

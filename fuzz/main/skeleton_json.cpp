@@ -1,0 +1,3 @@
+#include "fuzz/main/FuzzMain.h"
+
+LUMETTA_FUZZ_MAIN(fuzzSkeletonJson)
