@@ -103,7 +103,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         } else if (arg == "--seed") {
             uint64_t seed = 0;
             if (!value(v)) return fail("--seed needs a number");
-            if (!parseUnsigned(v, seed)) return fail("--seed " + v + ": give a whole number from 0 to 18446744073709551615");
+            if (!parseUnsigned(v, seed))
+                return fail("--seed " + v + ": give a whole number from 0 to 18446744073709551615");
             o.seed = seed;
         } else if (arg == "--frames") {
             uint64_t frames = 0;
@@ -140,7 +141,8 @@ regaining it brings the game back. Closing the window quits.
 
 The photo booth's save button copies the photo into the gallery: a Lumetta folder in the pictures
 folder the desktop names (XDG_PICTURES_DIR, else its line in ~/.config/user-dirs.dirs), else in
-~/Pictures. For this user, saved photos go to )" + DesktopHost::defaultPicturesDir() + R"(
+~/Pictures. For this user, saved photos go to )" +
+           DesktopHost::defaultPicturesDir() + R"(
 
 Options:
   --headless         no window: an offscreen GL context at 768x1024, no sound; the program ends
@@ -150,8 +152,10 @@ Options:
   --trace            print trace lines (below) on standard output, and nothing else there
   --trace-frames     the trace with a "frame N" line before each frame
   --data DIR         the writable directory (key-value store, "Image_Save.png");
-                     default: )" + defaultDataDir() + R"(
-  --resources DIR    the resource root; default: )" + defaultResourcesDir() + R"(
+                     default: )" +
+           defaultDataDir() + R"(
+  --resources DIR    the resource root; default: )" +
+           defaultResourcesDir() + R"(
   --seed N           seed both random sources, so that a run can be repeated
   --frames N         end after N frames (window mode too)
   --window WxH       the window's size in pixels (default 576x768)

@@ -156,8 +156,8 @@ void DemoLayer::addTitle() {
     title->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::TintTo::create(1.f, 255, 220, 120), engine::TintTo::create(1.f, 255, 255, 255))));
     addChild(title, 10);
-    engine::Label* note = engine::Label::createWithSystemFont("engine demo: touch to burst, drag to paint",
-                                                              "DejaVu Sans", 24);
+    engine::Label* note =
+        engine::Label::createWithSystemFont("engine demo: touch to burst, drag to paint", "DejaVu Sans", 24);
     note->setPosition(kWidth / 2, kHeight - 150);
     note->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     addChild(note, 10);

@@ -25,9 +25,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/render/GLContext.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -108,8 +108,10 @@ int DesktopApp::run() {
         if (!windowed()) runFrames(options_.frames.value_or(1));
     }
     while (playOn && !quit_) {
-        if (inBackground_) waitInBackground();
-        else if (!runFrames(1)) break;
+        if (inBackground_)
+            waitInBackground();
+        else if (!runFrames(1))
+            break;
     }
 
     if (!options_.screenshotPath.empty() && !writeShot(options_.screenshotPath)) {
@@ -140,14 +142,18 @@ int DesktopApp::boot() {
                            {engine::UserDefault::kFileName, CameraView::kPhotoFile});
     if (options_.seed) engine::seedRandom(*options_.seed);
 
-    if (windowed()) engine::AudioEngine::getInstance().setBackend(std::make_unique<engine::SdlMixerAudioBackend>());
-    else engine::AudioEngine::getInstance().setBackend(std::make_unique<engine::SilentAudioBackend>());
+    if (windowed())
+        engine::AudioEngine::getInstance().setBackend(std::make_unique<engine::SdlMixerAudioBackend>());
+    else
+        engine::AudioEngine::getInstance().setBackend(std::make_unique<engine::SilentAudioBackend>());
 
     DesktopHost().registerMethods(engine::JavaHost::getInstance());
 
     // The engine's entry into the game: the start hook creates the application object.
-    if (options_.demo) new DemoApplication();  // held as the running application, never deleted
-    else nativeAppInit(nullptr);
+    if (options_.demo)
+        new DemoApplication();  // held as the running application, never deleted
+    else
+        nativeAppInit(nullptr);
     engine::Application* app = engine::Application::getInstance();
     if (!app) {
         complain("the game's start hook made no application object");
@@ -317,17 +323,11 @@ void DesktopApp::pumpWindowEvents() {
     while (SDL_PollEvent(&event)) {
         if (windowWatch_) windowWatch_->onEvent(event);
         switch (event.type) {
-            case SDL_QUIT:
-                quit_ = true;
-                break;
+            case SDL_QUIT: quit_ = true; break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE:
-                        quit_ = true;
-                        break;
-                    case SDL_WINDOWEVENT_EXPOSED:
-                        repaintAsked_ = true;
-                        break;
+                    case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+                    case SDL_WINDOWEVENT_EXPOSED: repaintAsked_ = true; break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
                         if (!inBackground_) {
@@ -348,11 +348,10 @@ void DesktopApp::pumpWindowEvents() {
                         if (event.window.data1 > 0 && event.window.data2 > 0) {
                             refit();
                             engine::Application::getInstance()->applicationScreenSizeChanged(event.window.data1,
-                                                                                              event.window.data2);
+                                                                                             event.window.data2);
                         }
                         break;
-                    default:
-                        break;
+                    default: break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -378,8 +377,7 @@ void DesktopApp::pumpWindowEvents() {
                     (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE))
                     input.queueKey(engine::kKeyBack, event.type == SDL_KEYDOWN);
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     // Destroyed from outside: the end a close gives, not the X error's.

@@ -86,8 +86,8 @@ std::string DesktopHost::saveToGallery(const std::string& name) const {
         ENGINE_LOGE(kTag, "save to gallery: no picture name given; nothing saved");
         return "";
     }
-    const fs::path source = name[0] == '/' ? fs::path(name)
-                                           : fs::path(engine::FileUtils::getInstance().getWritablePath() + name);
+    const fs::path source =
+        name[0] == '/' ? fs::path(name) : fs::path(engine::FileUtils::getInstance().getWritablePath() + name);
     std::error_code error;
     if (!fs::is_regular_file(source, error)) {
         ENGINE_LOGE(kTag, "save to gallery: %s does not exist; nothing saved", source.c_str());
@@ -110,8 +110,8 @@ std::string DesktopHost::saveToGallery(const std::string& name) const {
     // moment: a full disk or a kill during the copy leaves no part of a picture in the gallery,
     // and another copy of the game saving at once never has its picture replaced by this one.
     const std::string picture = source.filename().string();
-    const std::string target = engine::FileUtils::writeNewFileAtomically(
-        [&](int n) { return copyName(folder, picture, n); }, bytes);
+    const std::string target =
+        engine::FileUtils::writeNewFileAtomically([&](int n) { return copyName(folder, picture, n); }, bytes);
     if (target.empty()) {
         ENGINE_LOGE(kTag, "save to gallery: %s was not copied to %s", source.c_str(),
                     copyName(folder, picture, 0).c_str());
@@ -161,8 +161,8 @@ void DesktopHost::registerMethods(engine::JavaHost& host) const {
     // The host bridge: share, gallery, the resume notice, the banner's room.
     add(host::kHostBridge, "SaveImageAndroidJNI", host::kTakesString, [](const Args& args) {
         const std::string name = firstText(args);
-        ENGINE_LOGI(kTag, "share sheet for %s (no share sheet on a desktop: the picture stays at %s%s)",
-                    name.c_str(), engine::FileUtils::getInstance().getWritablePath().c_str(), name.c_str());
+        ENGINE_LOGI(kTag, "share sheet for %s (no share sheet on a desktop: the picture stays at %s%s)", name.c_str(),
+                    engine::FileUtils::getInstance().getWritablePath().c_str(), name.c_str());
         return engine::JavaValue();
     });
     add(host::kHostBridge, "SaveImageToGallery", host::kTakesString, [self](const Args& args) {

@@ -69,9 +69,9 @@ bool parseInteger(const std::string& text, long long low, long long high, long l
 const std::map<std::string, Kind>& keywords() {
     static const std::map<std::string, Kind> table = [] {
         std::map<std::string, Kind> t;
-        for (Kind k : {Kind::Wait, Kind::Frames, Kind::Down, Kind::Move, Kind::Up, Kind::Cancel, Kind::Tap,
-                       Kind::Drag, Kind::Key, Kind::Shot, Kind::Background, Kind::Foreground, Kind::Native,
-                       Kind::StoreBool, Kind::StoreInt, Kind::StoreFloat, Kind::StoreString, Kind::ExpectScene})
+        for (Kind k : {Kind::Wait, Kind::Frames, Kind::Down, Kind::Move, Kind::Up, Kind::Cancel, Kind::Tap, Kind::Drag,
+                       Kind::Key, Kind::Shot, Kind::Background, Kind::Foreground, Kind::Native, Kind::StoreBool,
+                       Kind::StoreInt, Kind::StoreFloat, Kind::StoreString, Kind::ExpectScene})
             t[ScriptCommand::keyword(k)] = k;
         return t;
     }();
@@ -101,7 +101,8 @@ std::string parseCommand(const std::string& line, const std::vector<Word>& words
         case Kind::Frames: {
             long long n = 0;
             if (args != 1) return usage("one number of frames: frames N");
-            if (!parseInteger(words[1].text, 0, LLONG_MAX, n)) return badNumber(1, "a whole number of frames (0 or more)");
+            if (!parseInteger(words[1].text, 0, LLONG_MAX, n))
+                return badNumber(1, "a whole number of frames (0 or more)");
             c.frames = static_cast<uint64_t>(n);
             return "";
         }
@@ -168,17 +169,20 @@ std::string parseCommand(const std::string& line, const std::vector<Word>& words
             }
             if (args != 2) return usage("a key and one value: " + word + " K V");
             if (c.kind == Kind::StoreBool) {
-                if (value == "true" || value == "1") c.boolValue = true;
-                else if (value == "false" || value == "0") c.boolValue = false;
-                else return badNumber(2, "a bool (true, false, 1 or 0)");
+                if (value == "true" || value == "1")
+                    c.boolValue = true;
+                else if (value == "false" || value == "0")
+                    c.boolValue = false;
+                else
+                    return badNumber(2, "a bool (true, false, 1 or 0)");
             } else if (c.kind == Kind::StoreInt) {
                 long long v = 0;
-                if (!parseInteger(value, INT_MIN, INT_MAX, v)) return badNumber(2, "a whole number within the int range");
+                if (!parseInteger(value, INT_MIN, INT_MAX, v))
+                    return badNumber(2, "a whole number within the int range");
                 c.intValue = static_cast<int>(v);
             } else {
                 double v = 0;
-                if (!parseFloat(value, v) || std::fabs(v) > 3.4028234663852886e38)
-                    return badNumber(2, "a float");
+                if (!parseFloat(value, v) || std::fabs(v) > 3.4028234663852886e38) return badNumber(2, "a float");
                 c.floatValue = static_cast<float>(v);
             }
             return "";

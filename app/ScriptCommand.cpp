@@ -36,10 +36,8 @@ bool ScriptCommand::runsFrames(Kind kind) {
         case Kind::Cancel:
         case Kind::Tap:
         case Kind::Drag:
-        case Kind::Key:
-            return true;
-        default:
-            return false;
+        case Kind::Key: return true;
+        default: return false;
     }
 }
 

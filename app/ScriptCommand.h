@@ -8,8 +8,24 @@ namespace lumetta {
 // One parsed line of a script. Only the fields of its kind are meaningful.
 struct ScriptCommand {
     enum class Kind {
-        Wait, Frames, Down, Move, Up, Cancel, Tap, Drag, Key, Shot, Background, Foreground, Native,
-        StoreBool, StoreInt, StoreFloat, StoreString, ExpectScene,
+        Wait,
+        Frames,
+        Down,
+        Move,
+        Up,
+        Cancel,
+        Tap,
+        Drag,
+        Key,
+        Shot,
+        Background,
+        Foreground,
+        Native,
+        StoreBool,
+        StoreInt,
+        StoreFloat,
+        StoreString,
+        ExpectScene,
     };
 
     Kind kind = Kind::Frames;
@@ -26,9 +42,9 @@ struct ScriptCommand {
     // Native: the argument, when hasArgument; StoreString: the value.
     std::string text;
     bool hasArgument = false;
-    bool boolValue = false;   // StoreBool
-    int intValue = 0;         // StoreInt
-    float floatValue = 0.f;   // StoreFloat
+    bool boolValue = false;  // StoreBool
+    int intValue = 0;        // StoreInt
+    float floatValue = 0.f;  // StoreFloat
 
     // The command's word as written in a script ("store-int", "expect-scene", ...).
     static const char* keyword(Kind kind);

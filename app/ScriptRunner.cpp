@@ -50,8 +50,8 @@ ScriptRunner::Result ScriptRunner::run(const std::vector<ScriptCommand>& command
 bool ScriptRunner::frames(uint64_t count, const ScriptCommand& command, Result& result) {
     if (target_.runFrames(count)) return true;
     result.outcome = Outcome::Stopped;
-    result.message = where(command) + "the run stopped here (" + ScriptCommand::keyword(command.kind) +
-                     ") before the script ended";
+    result.message =
+        where(command) + "the run stopped here (" + ScriptCommand::keyword(command.kind) + ") before the script ended";
     return false;
 }
 
@@ -62,18 +62,12 @@ bool ScriptRunner::touch(TouchPhase phase, float x, float y, const ScriptCommand
 
 bool ScriptRunner::execute(const ScriptCommand& c, Result& result) {
     switch (c.kind) {
-        case Kind::Wait:
-            return frames(framesFor(c.seconds, target_.frameInterval()), c, result);
-        case Kind::Frames:
-            return frames(c.frames, c, result);
-        case Kind::Down:
-            return touch(TouchPhase::Began, c.x, c.y, c, result);
-        case Kind::Move:
-            return touch(TouchPhase::Moved, c.x, c.y, c, result);
-        case Kind::Up:
-            return touch(TouchPhase::Ended, c.x, c.y, c, result);
-        case Kind::Cancel:
-            return touch(TouchPhase::Cancelled, c.x, c.y, c, result);
+        case Kind::Wait: return frames(framesFor(c.seconds, target_.frameInterval()), c, result);
+        case Kind::Frames: return frames(c.frames, c, result);
+        case Kind::Down: return touch(TouchPhase::Began, c.x, c.y, c, result);
+        case Kind::Move: return touch(TouchPhase::Moved, c.x, c.y, c, result);
+        case Kind::Up: return touch(TouchPhase::Ended, c.x, c.y, c, result);
+        case Kind::Cancel: return touch(TouchPhase::Cancelled, c.x, c.y, c, result);
         case Kind::Tap:
             return touch(TouchPhase::Began, c.x, c.y, c, result) && touch(TouchPhase::Ended, c.x, c.y, c, result);
         case Kind::Drag: {
@@ -81,8 +75,7 @@ bool ScriptRunner::execute(const ScriptCommand& c, Result& result) {
             const uint64_t steps = framesFor(c.seconds, target_.frameInterval());
             for (uint64_t i = 1; i <= steps; ++i) {
                 const float t = static_cast<float>(static_cast<double>(i) / static_cast<double>(steps));
-                if (!touch(TouchPhase::Moved, c.x + (c.x2 - c.x) * t, c.y + (c.y2 - c.y) * t, c, result))
-                    return false;
+                if (!touch(TouchPhase::Moved, c.x + (c.x2 - c.x) * t, c.y + (c.y2 - c.y) * t, c, result)) return false;
             }
             return touch(TouchPhase::Ended, c.x2, c.y2, c, result);
         }
@@ -95,12 +88,8 @@ bool ScriptRunner::execute(const ScriptCommand& c, Result& result) {
             result.outcome = Outcome::Error;
             result.message = where(c) + "shot: cannot write " + c.name;
             return false;
-        case Kind::Background:
-            target_.enterBackground();
-            return true;
-        case Kind::Foreground:
-            target_.enterForeground();
-            return true;
+        case Kind::Background: target_.enterBackground(); return true;
+        case Kind::Foreground: target_.enterForeground(); return true;
         case Kind::Native: {
             std::vector<std::string> args;
             if (c.hasArgument) args.push_back(c.text);
@@ -112,18 +101,10 @@ bool ScriptRunner::execute(const ScriptCommand& c, Result& result) {
             result.message = where(c) + "native: the game has no native named " + c.name;
             return false;
         }
-        case Kind::StoreBool:
-            target_.storeBool(c.name, c.boolValue);
-            return true;
-        case Kind::StoreInt:
-            target_.storeInt(c.name, c.intValue);
-            return true;
-        case Kind::StoreFloat:
-            target_.storeFloat(c.name, c.floatValue);
-            return true;
-        case Kind::StoreString:
-            target_.storeString(c.name, c.text);
-            return true;
+        case Kind::StoreBool: target_.storeBool(c.name, c.boolValue); return true;
+        case Kind::StoreInt: target_.storeInt(c.name, c.intValue); return true;
+        case Kind::StoreFloat: target_.storeFloat(c.name, c.floatValue); return true;
+        case Kind::StoreString: target_.storeString(c.name, c.text); return true;
         case Kind::ExpectScene: {
             const std::string running = target_.runningSceneName();
             if (running == c.name) return true;

@@ -53,8 +53,9 @@ engine::Image backgroundPicture() {
     engine::Image image(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
-            image.setPixel(x, y, engine::Color4B(static_cast<uint8_t>(x / 3), static_cast<uint8_t>(y / 4),
-                                                 static_cast<uint8_t>(128 + ((x ^ y) & 63)), 255));
+            image.setPixel(x, y,
+                           engine::Color4B(static_cast<uint8_t>(x / 3), static_cast<uint8_t>(y / 4),
+                                           static_cast<uint8_t>(128 + ((x ^ y) & 63)), 255));
     return image;
 }
 
@@ -92,8 +93,8 @@ public:
     EngineFrame() : renderer_(engine::Size(kWidth, kHeight)), places_(strandPlaces()) {
         root_ = engine::Node::create();
         root_->retain();
-        engine::Sprite* background = engine::Sprite::createWithTexture(
-            engine::Texture2D::createWithImage(backgroundPicture()));
+        engine::Sprite* background =
+            engine::Sprite::createWithTexture(engine::Texture2D::createWithImage(backgroundPicture()));
         background->setAnchorPoint(engine::Vec2(0, 0));
         root_->addChild(background);
         engine::Texture2D* strand = engine::Texture2D::createWithImage(strandPicture());
@@ -181,8 +182,7 @@ public:
             const SDL_FRect where{p.x - kStrandWidth / 2.f, kHeight - p.y - kStrandHeight,
                                   static_cast<float>(kStrandWidth), static_cast<float>(kStrandHeight)};
             const SDL_FPoint root{kStrandWidth / 2.f, static_cast<float>(kStrandHeight)};
-            SDL_RenderCopyExF(renderer_, strand_, nullptr, &where, p.rotation + sway(frame, i), &root,
-                              SDL_FLIP_NONE);
+            SDL_RenderCopyExF(renderer_, strand_, nullptr, &where, p.rotation + sway(frame, i), &root, SDL_FLIP_NONE);
         }
         SDL_RenderFlush(renderer_);
         if (driver_ == SdlDriver::OpenGL) glFinish();  // SDL's context is current after its flush

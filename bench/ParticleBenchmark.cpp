@@ -37,7 +37,8 @@ std::string particleFile(const std::string& dir, int count, const char* life, co
                         << "<key>startColorBlue</key><real>1</real><key>startColorAlpha</key><real>1</real>"
                         << "<key>finishColorRed</key><real>1</real><key>finishColorGreen</key><real>1</real>"
                         << "<key>finishColorBlue</key><real>1</real><key>finishColorAlpha</key><real>1</real>"
-                        << "<key>textureFileName</key><string>" LUMETTA_DEFAULT_RESOURCES "/Particle_Confetti.png</string>"
+                        << "<key>textureFileName</key><string>" LUMETTA_DEFAULT_RESOURCES
+                           "/Particle_Confetti.png</string>"
                         << "</dict></plist>\n";
     return path;
 }
@@ -59,7 +60,8 @@ void BM_ParticleFrame(benchmark::State& state) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::string file = state.range(0) == 0 ? particleFile(dir, 400, "3", "13") : particleFile(dir, 10000, "1e-30", "1e38");
+    const std::string file =
+        state.range(0) == 0 ? particleFile(dir, 400, "3", "13") : particleFile(dir, 10000, "1e-30", "1e38");
     engine::Scene* scene = engine::Scene::create();
     engine::ParticleSystem* system = engine::ParticleSystem::create(file);
     system->setPosition(engine::Vec2(384, 512));

@@ -41,10 +41,11 @@ std::vector<TakenBatch> takeBatches(bench::SalonRig& rig, const engine::DrawSavi
     std::vector<TakenBatch> batches;
     engine::Renderer* renderer = rig.renderer();
     renderer->setSavings(savings);
-    renderer->setBatchObserver([&](const engine::Quad* quads, std::size_t count, engine::Texture2D* texture,
-                                   engine::BlendFunc blend) {
-        batches.push_back({engine::RefPtr<engine::Texture2D>(texture), blend, std::vector<engine::Quad>(quads, quads + count)});
-    });
+    renderer->setBatchObserver(
+        [&](const engine::Quad* quads, std::size_t count, engine::Texture2D* texture, engine::BlendFunc blend) {
+            batches.push_back(
+                {engine::RefPtr<engine::Texture2D>(texture), blend, std::vector<engine::Quad>(quads, quads + count)});
+        });
     rig.frame();
     renderer->setBatchObserver(nullptr);
     renderer->setSavings(engine::DrawSavings());

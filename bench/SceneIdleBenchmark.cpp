@@ -121,7 +121,9 @@ void BM_ScenePainting(benchmark::State& state) {
     const engine::Vec2 ends[2] = {spa->convertToWorldSpace({300, 400}), spa->convertToWorldSpace({340, 400})};
     engine::EventDispatcher& input = engine::Director::getInstance().getEventDispatcher();
     int n = 0;
-    auto move = [&] { input.queueTouch(engine::TouchPhase::Moved, 0, engine::Director::getInstance().convertToUI(ends[n++ % 2])); };
+    auto move = [&] {
+        input.queueTouch(engine::TouchPhase::Moved, 0, engine::Director::getInstance().convertToUI(ends[n++ % 2]));
+    };
     move();
     count(state, g);
     for (auto _ : state) {

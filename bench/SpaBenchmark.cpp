@@ -69,7 +69,9 @@ public:
     engine::GLContext* context() const { return context_; }
     unsigned drawCalls() const { return renderer_->getDrawCallCount(); }
     // A touch at a point of the spa layer, handed straight to the listeners.
-    void touchAt(engine::TouchPhase phase, engine::Vec2 layerPoint) { touch(phase, spa_->convertToWorldSpace(layerPoint)); }
+    void touchAt(engine::TouchPhase phase, engine::Vec2 layerPoint) {
+        touch(phase, spa_->convertToWorldSpace(layerPoint));
+    }
 
 private:
     static void touch(engine::TouchPhase phase, engine::Vec2 world) {

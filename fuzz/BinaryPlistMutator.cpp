@@ -16,18 +16,31 @@ constexpr std::size_t kMostObjects = 8192;
 constexpr std::size_t kMostRefs = 4096;
 constexpr std::size_t kMostBytes = 1 << 16;
 
-enum : int { kNull = 0x0, kInt = 0x1, kReal = 0x2, kDate = 0x3, kData = 0x4, kAscii = 0x5, kUtf16 = 0x6,
-             kUtf8 = 0x7, kUid = 0x8, kArray = 0xA, kOrderedSet = 0xB, kSet = 0xC, kDict = 0xD };
+enum : int {
+    kNull = 0x0,
+    kInt = 0x1,
+    kReal = 0x2,
+    kDate = 0x3,
+    kData = 0x4,
+    kAscii = 0x5,
+    kUtf16 = 0x6,
+    kUtf8 = 0x7,
+    kUid = 0x8,
+    kArray = 0xA,
+    kOrderedSet = 0xB,
+    kSet = 0xC,
+    kDict = 0xD
+};
 
 bool isText(int type) { return type >= kData && type <= kUtf8; }
 bool isContainer(int type) { return type >= kArray && type <= kDict; }
 
 struct Object {
     uint8_t marker = 0;
-    std::string payload;        // the bytes after the marker (and after a written count)
+    std::string payload;         // the bytes after the marker (and after a written count)
     std::vector<uint64_t> refs;  // containers: keys before values for a dictionary
-    int countExp = -1;          // -1: the count is in the marker; else it follows as an integer 0x1N
-    int countBytes = 0;         // how many bytes that integer is written with (normally 2^N)
+    int countExp = -1;           // -1: the count is in the marker; else it follows as an integer 0x1N
+    int countBytes = 0;          // how many bytes that integer is written with (normally 2^N)
     bool countLies = false;
     uint64_t countLie = 0;
     // Where the offset table says the object is: 0 its own place; 1 another object's place plus
@@ -57,8 +70,7 @@ uint64_t readBig(const uint8_t* p, std::size_t width) {
 }
 
 void writeBig(std::string& out, uint64_t v, std::size_t width) {
-    for (std::size_t i = width; i > 0; --i)
-        out.push_back(static_cast<char>(i > 8 ? 0 : (v >> (8 * (i - 1))) & 0xFF));
+    for (std::size_t i = width; i > 0; --i) out.push_back(static_cast<char>(i > 8 ? 0 : (v >> (8 * (i - 1))) & 0xFF));
 }
 
 int widthFor(uint64_t v) {
@@ -130,9 +142,10 @@ std::string encodeObject(const Object& o, int refSize) {
     std::string out;
     const int type = o.type();
     if (isText(type) || isContainer(type)) {
-        uint64_t count = type == kUtf16 ? o.payload.size() / 2 : type == kDict ? o.refs.size() / 2
-                         : isContainer(type)                     ? o.refs.size()
-                                                                 : o.payload.size();
+        uint64_t count = type == kUtf16      ? o.payload.size() / 2
+                         : type == kDict     ? o.refs.size() / 2
+                         : isContainer(type) ? o.refs.size()
+                                             : o.payload.size();
         if (o.countLies) count = o.countLie;
         if (o.countExp < 0 && count < 15) {
             out.push_back(static_cast<char>((type << 4) | count));
@@ -192,8 +205,7 @@ std::string encode(const Plist& plist) {
 
 class Mutation {
 public:
-    Mutation(Plist& plist, unsigned seed, ByteMutator mutateBytes)
-        : p_(plist), rng_(seed), mutateBytes_(mutateBytes) {}
+    Mutation(Plist& plist, unsigned seed, ByteMutator mutateBytes) : p_(plist), rng_(seed), mutateBytes_(mutateBytes) {}
 
     void apply() {
         switch (below(16)) {
@@ -224,9 +236,25 @@ private:
 
     // A count or size a careless reader multiplies, adds to or allocates from.
     uint64_t awkwardNumber(uint64_t near) {
-        static const uint64_t kValues[] = {0, 1, 14, 15, 16, 0x7F, 0x80, 0xFF, 0x100, 0x7FFF, 0xFFFF, 0x10000,
-                                           0x7FFFFFFF, 0x80000000ull, 0xFFFFFFFFull, 0x100000000ull,
-                                           0x7FFFFFFFFFFFFFFFull, 0x8000000000000000ull, ~0ull};
+        static const uint64_t kValues[] = {0,
+                                           1,
+                                           14,
+                                           15,
+                                           16,
+                                           0x7F,
+                                           0x80,
+                                           0xFF,
+                                           0x100,
+                                           0x7FFF,
+                                           0xFFFF,
+                                           0x10000,
+                                           0x7FFFFFFF,
+                                           0x80000000ull,
+                                           0xFFFFFFFFull,
+                                           0x100000000ull,
+                                           0x7FFFFFFFFFFFFFFFull,
+                                           0x8000000000000000ull,
+                                           ~0ull};
         switch (below(4)) {
             case 0: return near + 1;
             case 1: return near ? near - 1 : 0;
@@ -381,7 +409,10 @@ private:
                 o.payload.assign(std::min(std::size_t{1} << info, kMostBytes), static_cast<char>(rng_()));
                 break;
             }
-            case kDate: o.marker |= 3; o.payload.assign(8, static_cast<char>(rng_())); break;
+            case kDate:
+                o.marker |= 3;
+                o.payload.assign(8, static_cast<char>(rng_()));
+                break;
             case kUid: {
                 const int info = static_cast<int>(below(16));
                 o.marker |= info;
@@ -414,9 +445,7 @@ private:
                 p_.objectCountLie = awkwardNumber(p_.objects.size());
                 break;
             case 1: p_.top = awkwardNumber(p_.objects.size()); break;
-            default:
-                p_.tableLies = true;
-                p_.tableOffsetLie = awkwardNumber(8);
+            default: p_.tableLies = true; p_.tableOffsetLie = awkwardNumber(8);
         }
     }
 

@@ -28,9 +28,12 @@ struct FuzzTarget {
     int (*run)(const uint8_t* data, std::size_t size);
 };
 inline constexpr FuzzTarget kFuzzTargets[] = {
-    {"property_list", fuzzPropertyList}, {"picture", fuzzPicture},
-    {"particle_file", fuzzParticleFile}, {"hair_table", fuzzHairTable},
-    {"skeleton_atlas", fuzzSkeletonAtlas}, {"skeleton_json", fuzzSkeletonJson},
+    {"property_list", fuzzPropertyList},
+    {"picture", fuzzPicture},
+    {"particle_file", fuzzParticleFile},
+    {"hair_table", fuzzHairTable},
+    {"skeleton_atlas", fuzzSkeletonAtlas},
+    {"skeleton_json", fuzzSkeletonJson},
     {"script", fuzzScript},
 };
 

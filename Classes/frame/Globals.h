@@ -6,17 +6,17 @@
 // State that outlives a screen: plain globals with external linkage, touched only on the
 // engine's thread. Values at load are those a fresh process starts with.
 
-extern int WhichCharacter;           // chosen character 1..3 ("%d" in per-character pictures)
-extern int whichLevel;               // activity chosen on the level map: 1 spa .. 5 photo booth
-extern int LanguageID;               // index into the 55 languages; 13 = English
+extern int WhichCharacter;             // chosen character 1..3 ("%d" in per-character pictures)
+extern int whichLevel;                 // activity chosen on the level map: 1 spa .. 5 photo booth
+extern int LanguageID;                 // index into the 55 languages; 13 = English
 extern engine::Value* towerPositions;  // the language table, loaded at start-up, never released
-extern bool isIphone5;               // tall-screen layout: true on every device
-extern bool isIphone;                // small-phone layout: never set
-extern int I5_Height;                // vertical offset of the tall layout (44 once the menus ran)
-extern int music;                    // settings panel switches, 1 on (not stored)
+extern bool isIphone5;                 // tall-screen layout: true on every device
+extern bool isIphone;                  // small-phone layout: never set
+extern int I5_Height;                  // vertical offset of the tall layout (44 once the menus ran)
+extern int music;                      // settings panel switches, 1 on (not stored)
 extern int effects;
-extern float ScalePixels;            // percent of the scene's height left by the host's banner
-extern int mainTag;                  // current category of the make-up / dress-up panels
+extern float ScalePixels;  // percent of the scene's height left by the host's banner
+extern int mainTag;        // current category of the make-up / dress-up panels
 extern bool isMultiLanguagePopupOpen;
 extern bool isMainScreen;
 extern bool isLevelScreen;
@@ -25,13 +25,11 @@ extern bool IsShare;
 extern bool CustomPopManage;
 
 // --- look state: item numbers (0 = default or none) ---
-extern int SetHair, SetEyeColor, SetEyeBrow, SetEyeLiner, SetEyeShadow, SetEyeLash, SetEyeLashColor,
-    SetEyeLashShader, SetBlush, SetLips, SetLipsGlow, SetEarRing, SetCrown, SetDress, SetGlowes,
-    SetShoes, SetBag, SetBraclet, SetNeckles;
+extern int SetHair, SetEyeColor, SetEyeBrow, SetEyeLiner, SetEyeShadow, SetEyeLash, SetEyeLashColor, SetEyeLashShader,
+    SetBlush, SetLips, SetLipsGlow, SetEarRing, SetCrown, SetDress, SetGlowes, SetShoes, SetBag, SetBraclet, SetNeckles;
 // --- look state: hues, radians (0 = untinted) ---
-extern float HairColor, EarRingColor, CrownColor, DressColor, GlowesColor, ShoesColor, BagColor,
-    BracletColor, NecklesColor, BlushColor, EyeBrowColor, EyeColorColor, EyeLashColor, EyeLinerColor,
-    EyeShadowColor;
+extern float HairColor, EarRingColor, CrownColor, DressColor, GlowesColor, ShoesColor, BagColor, BracletColor,
+    NecklesColor, BlushColor, EyeBrowColor, EyeColorColor, EyeLashColor, EyeLinerColor, EyeShadowColor;
 
 // The colour of a lash-colour row (SetEyeLashColor 1..10), with which every scene that builds the
 // character from the look state tints; rows outside 1..10 leave the picture untinted (white).

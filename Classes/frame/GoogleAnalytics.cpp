@@ -16,9 +16,7 @@ constexpr const char* kTag = "GoogleAnalyticsJni";
 constexpr bool isPropertyId(const char* id) {
     for (int i = 0; i < 13; ++i) {
         const char c = id[i];
-        const bool ok = (i < 2)              ? (c >= 'A' && c <= 'Z')
-                        : (i == 2 || i == 11) ? c == '-'
-                                              : (c >= '0' && c <= '9');
+        const bool ok = (i < 2) ? (c >= 'A' && c <= 'Z') : (i == 2 || i == 11) ? c == '-' : (c >= '0' && c <= '9');
         if (!ok) return false;
     }
     return id[13] == '\0';

@@ -8,10 +8,9 @@
 #include "frame/Globals.h"
 
 const char* const kLanguageCodes[kLanguageCount] = {
-    "ad", "af", "ar", "be", "bg", "bn", "bs", "ca", "cs", "da", "de", "el", "em", "en",
-    "eo", "es", "et", "fa", "fi", "fr", "he", "hi", "hr", "hu", "id", "it", "ja", "ka",
-    "kn", "ko", "lt", "lv", "mk", "mr", "nl", "no", "pa", "pl", "pt", "px", "ro", "ru",
-    "sk", "sl", "sq", "sr", "sv", "ta", "te", "th", "tr", "uk", "ur", "vi", "zh"};
+    "ad", "af", "ar", "be", "bg", "bn", "bs", "ca", "cs", "da", "de", "el", "em", "en", "eo", "es", "et", "fa", "fi",
+    "fr", "he", "hi", "hr", "hu", "id", "it", "ja", "ka", "kn", "ko", "lt", "lv", "mk", "mr", "nl", "no", "pa", "pl",
+    "pt", "px", "ro", "ru", "sk", "sl", "sq", "sr", "sv", "ta", "te", "th", "tr", "uk", "ur", "vi", "zh"};
 
 int LanguageIndexOfCode(const std::string& code) {
     for (int i = 0; i < kLanguageCount; ++i)
@@ -38,8 +37,7 @@ const char* QiroMultiLanguageString(std::string key) {
     if (texts && texts->isArray()) {
         if (static_cast<std::size_t>(LanguageID) < texts->size() && texts->at(LanguageID).isString())
             return texts->at(LanguageID).c_str();
-        if (static_cast<std::size_t>(kEnglishLanguageID) < texts->size() &&
-            texts->at(kEnglishLanguageID).isString())
+        if (static_cast<std::size_t>(kEnglishLanguageID) < texts->size() && texts->at(kEnglishLanguageID).isString())
             return texts->at(kEnglishLanguageID).c_str();
     }
     // Interned so that the pointer outlives the caller's argument.

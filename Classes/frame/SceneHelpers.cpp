@@ -30,8 +30,10 @@ void attach(engine::Node* parent, engine::Node* node, int z) {
     if (parent) {
         parent->addChild(node, z);
     } else {
-        ENGINE_LOGE(kTag, "a %s made without a parent is dropped at the end of the frame; pass the node it "
-                          "belongs to", node->getClassName().c_str());
+        ENGINE_LOGE(kTag,
+                    "a %s made without a parent is dropped at the end of the frame; pass the node it "
+                    "belongs to",
+                    node->getClassName().c_str());
     }
 }
 
@@ -68,17 +70,16 @@ void TapSound() { PlayEffectOnce("Other button.mp3"); }
 void TapEffect(engine::Node* node) {
     if (!node) return;
     const float m = AverageScale();
-    auto* bounce = engine::Sequence::create(engine::ScaleTo::create(0.2f, m * 1.1f),
-                                            engine::ScaleTo::create(0.2f, m), nullptr);
+    auto* bounce =
+        engine::Sequence::create(engine::ScaleTo::create(0.2f, m * 1.1f), engine::ScaleTo::create(0.2f, m), nullptr);
     bounce->setTag(555);
     node->runAction(engine::EaseBackOut::create(bounce));
 }
 
-engine::Label* createLabelSystem(engine::Node* parent, const std::string& text, const std::string& font,
-                                 float x, float y, float size, engine::Color3B colour, int tag) {
-    engine::Label* label = engine::Label::createWithSystemFont(text, font, size, engine::Size(),
-                                                               engine::TextHAlignment::Left,
-                                                               engine::TextVAlignment::Top);
+engine::Label* createLabelSystem(engine::Node* parent, const std::string& text, const std::string& font, float x,
+                                 float y, float size, engine::Color3B colour, int tag) {
+    engine::Label* label = engine::Label::createWithSystemFont(
+        text, font, size, engine::Size(), engine::TextHAlignment::Left, engine::TextVAlignment::Top);
     if (!label) return nullptr;
     label->setAnchorPoint(engine::Vec2(0.5f, 0.7f));
     label->setPosition(x, y);
@@ -89,9 +90,8 @@ engine::Label* createLabelSystem(engine::Node* parent, const std::string& text, 
     return label;
 }
 
-engine::SkeletonAnimation* createSkeletonAnimation(engine::Node* parent, const char* jsonFile,
-                                                   const char* atlasFile, float scale, engine::Vec2 position,
-                                                   int z) {
+engine::SkeletonAnimation* createSkeletonAnimation(engine::Node* parent, const char* jsonFile, const char* atlasFile,
+                                                   float scale, engine::Vec2 position, int z) {
     engine::SkeletonAnimation* skeleton =
         engine::SkeletonAnimation::createWithJsonFile(jsonFile ? jsonFile : "", atlasFile ? atlasFile : "", 1.0f);
     if (!skeleton) return nullptr;
@@ -101,8 +101,8 @@ engine::SkeletonAnimation* createSkeletonAnimation(engine::Node* parent, const c
     return skeleton;
 }
 
-engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engine::Vec2 position,
-                                    bool stopAtOnce, bool removeWhenFinished, int z) {
+engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engine::Vec2 position, bool stopAtOnce,
+                                    bool removeWhenFinished, int z) {
     engine::ParticleSystem* system = engine::ParticleSystem::create(file ? file : "");
     if (!system) return nullptr;
     system->setPosition(position);

@@ -40,14 +40,13 @@ void TapEffect(engine::Node* node);
 
 // A system-font label anchored at (0.5, 0.7), scaled by POSX / POSY whatever the parent, tagged,
 // coloured and added at depth 1.
-engine::Label* createLabelSystem(engine::Node* parent, const std::string& text, const std::string& font,
-                                 float x, float y, float size, engine::Color3B colour, int tag);
+engine::Label* createLabelSystem(engine::Node* parent, const std::string& text, const std::string& font, float x,
+                                 float y, float size, engine::Color3B colour, int tag);
 
-engine::SkeletonAnimation* createSkeletonAnimation(engine::Node* parent, const char* jsonFile,
-                                                   const char* atlasFile, float scale, engine::Vec2 position,
-                                                   int z);
-engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engine::Vec2 position,
-                                    bool stopAtOnce, bool removeWhenFinished, int z);
+engine::SkeletonAnimation* createSkeletonAnimation(engine::Node* parent, const char* jsonFile, const char* atlasFile,
+                                                   float scale, engine::Vec2 position, int z);
+engine::ParticleSystem* AddParticle(engine::Node* parent, const char* file, engine::Vec2 position, bool stopAtOnce,
+                                    bool removeWhenFinished, int z);
 // Seconds of the first animation with exactly this name; 0 when none.
 float GetAnimationDuration(engine::SkeletonAnimation* skeleton, const char* name);
 

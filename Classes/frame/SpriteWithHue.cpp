@@ -45,8 +45,7 @@ SpriteWithHue* SpriteWithHue::createWithTexture(engine::Texture2D* texture) {
     return adopt(s, s && s->initWithTexture(texture));
 }
 
-SpriteWithHue* SpriteWithHue::createWithTexture(engine::Texture2D* texture, const engine::Rect& rect,
-                                                bool rotated) {
+SpriteWithHue* SpriteWithHue::createWithTexture(engine::Texture2D* texture, const engine::Rect& rect, bool rotated) {
     auto* s = new (std::nothrow) SpriteWithHue();
     return adopt(s, s && s->initWithTexture(texture, rect, rotated));
 }
@@ -99,8 +98,8 @@ void SpriteWithHue::initShader() {
     engine::GLProgramCache& cache = engine::GLProgramCache::getInstance();
     engine::GLProgram* program = cache.getGLProgram(kProgramKey);
     if (!program) {
-        program = engine::GLProgram::createWithSources(engine::GLProgram::POSITION_TEXTURE_COLOR_VERTEX,
-                                                       shaderBody(), kProgramKey);
+        program = engine::GLProgram::createWithSources(engine::GLProgram::POSITION_TEXTURE_COLOR_VERTEX, shaderBody(),
+                                                       kProgramKey);
         cache.addGLProgram(program, kProgramKey);
     }
     setGLProgramState(engine::GLProgramState::create(program));

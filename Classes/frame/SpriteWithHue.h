@@ -31,8 +31,7 @@ public:
     // A rectangle (texture pixels, origin top left) of the file's picture.
     static SpriteWithHue* create(const std::string& file, const engine::Rect& rect);
     static SpriteWithHue* createWithTexture(engine::Texture2D* texture);
-    static SpriteWithHue* createWithTexture(engine::Texture2D* texture, const engine::Rect& rect,
-                                            bool rotated = false);
+    static SpriteWithHue* createWithTexture(engine::Texture2D* texture, const engine::Rect& rect, bool rotated = false);
     // Null when the frame is null.
     static SpriteWithHue* createWithSpriteFrame(engine::SpriteFrame* frame);
     // The frame held under that name in the sprite-frame cache; null, with the log line

@@ -14,8 +14,7 @@ TransitionRoundFade* TransitionRoundFade::create(float duration, engine::Scene* 
     return create(duration, scene, engine::Color3B(0, 0, 0));
 }
 
-TransitionRoundFade* TransitionRoundFade::create(float duration, engine::Scene* scene,
-                                                 const engine::Color3B& colour) {
+TransitionRoundFade* TransitionRoundFade::create(float duration, engine::Scene* scene, const engine::Color3B& colour) {
     auto* transition = new TransitionRoundFade();
     transition->initWithDuration(duration, scene, colour);
     return engine::autoreleased(transition);
@@ -44,10 +43,9 @@ void TransitionRoundFade::onEnter() {
 
     engine::Node* picture = getChildByTag(kPictureTag);
     const float half = getDuration() / 2;
-    picture->runAction(engine::Sequence::create(engine::ScaleTo::create(half, kClosedScale),
-                                                engine::CallFunc::create([this] { hideOutShowIn(); }),
-                                                engine::ScaleTo::create(half, kOpenScale),
-                                                engine::CallFunc::create([this] { finish(); }), nullptr));
+    picture->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(half, kClosedScale), engine::CallFunc::create([this] { hideOutShowIn(); }),
+        engine::ScaleTo::create(half, kOpenScale), engine::CallFunc::create([this] { finish(); }), nullptr));
 }
 
 void TransitionRoundFade::onExit() {

@@ -16,8 +16,7 @@
 #include "frame/Globals.h"
 #include "frame/HostClasses.h"
 
-bool demoClass::CallStatic(const char* className, const char* method, const char* signature,
-                           const std::string* text) {
+bool demoClass::CallStatic(const char* className, const char* method, const char* signature, const std::string* text) {
     engine::JavaHost& host = engine::JavaHost::getInstance();
     engine::JavaMethod found = host.findStaticMethod(className, method, signature);
     if (!found) return false;
@@ -31,13 +30,9 @@ bool demoClass::CallStatic(const char* className, const char* method, const char
     return true;
 }
 
-void demoClass::QIROPromotion_ShowMoreButton() {
-    CallStatic(host::kHostActivity, "showMore", host::kReturnsActivity);
-}
+void demoClass::QIROPromotion_ShowMoreButton() { CallStatic(host::kHostActivity, "showMore", host::kReturnsActivity); }
 
-void demoClass::QIROPromotion_HideMoreButton() {
-    CallStatic(host::kHostActivity, "hideMore", host::kReturnsActivity);
-}
+void demoClass::QIROPromotion_HideMoreButton() { CallStatic(host::kHostActivity, "hideMore", host::kReturnsActivity); }
 
 void demoClass::QIROPromotion_ShowHomeScreenPopup(bool allow) {
     CallStatic(host::kHostActivity, allow ? "mainScreenTrue" : "mainScreenFalse", host::kReturnsActivity);

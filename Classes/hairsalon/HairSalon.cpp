@@ -35,10 +35,9 @@ struct FirstPlace {
     Vec2 position;
 };
 const FirstPlace kCreationOrder[kTools] = {
-    {kShampoo, {180, 216}},  {kTowel, {529, 125}},        {kShower, {887, 139}},
-    {kHairOil, {179, 224}},  {kComb, {526, 127}},         {kDryer, {830, 127}},
-    {kScissors, {231, 108}}, {kTrimmer, {538, 122}},      {kRazor, {848, 128}},
-    {kStraightener, {196, 111}}, {kCurler, {512, 116}},   {kSoftCurler, {857, 113}},
+    {kShampoo, {180, 216}}, {kTowel, {529, 125}},        {kShower, {887, 139}},   {kHairOil, {179, 224}},
+    {kComb, {526, 127}},    {kDryer, {830, 127}},        {kScissors, {231, 108}}, {kTrimmer, {538, 122}},
+    {kRazor, {848, 128}},   {kStraightener, {196, 111}}, {kCurler, {512, 116}},   {kSoftCurler, {857, 113}},
 };
 
 }  // namespace
@@ -165,8 +164,8 @@ bool HairSalon::init() {
     ShowerHead->setAnchorPoint(Vec2(1.f, 0.3f));
 
     // Spray, air and sparkle, parked until their tool moves them into place.
-    ShowerParticle = engine::ParticleSystem::create((isIphone || isIphone5) ? "ShowerI5.plist"
-                                                                           : "shower_view1_particle.plist");
+    ShowerParticle =
+        engine::ParticleSystem::create((isIphone || isIphone5) ? "ShowerI5.plist" : "shower_view1_particle.plist");
     ShowerParticle->setPosition(Scaled(65445552, 100));
     ShowerParticle->setScale(avg);
     addChild(ShowerParticle, 6012);
@@ -287,9 +286,7 @@ void HairSalon::replaceScene(float) {
     }
 }
 
-void HairSalon::EnabledKeyBack(float) {
-    ListenForKeys(this);
-}
+void HairSalon::EnabledKeyBack(float) { ListenForKeys(this); }
 
 void HairSalon::onKeyReleased(int keyCode, engine::Event*) {
     if (keyCode != engine::kKeyBack) return;

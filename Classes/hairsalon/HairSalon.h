@@ -142,9 +142,9 @@ public:
     int isBackHairStraight[kStrandSlots] = {};
     int BubbleTag = 0;
     int DropTag = 0;
-    bool isShampoo = false, isTowel = false, isShower = false, isHairOil = false, isScissor = false,
-         isDryer = false, isComb = false, isStraight = false, isCurl = false, isSoftCurl = false,
-         isTrimmer = false, isColor = false, isRazor = false;
+    bool isShampoo = false, isTowel = false, isShower = false, isHairOil = false, isScissor = false, isDryer = false,
+         isComb = false, isStraight = false, isCurl = false, isSoftCurl = false, isTrimmer = false, isColor = false,
+         isRazor = false;
     bool isLoopSoundReady = false;
     engine::Sprite* TouchProbe = nullptr;
     float FrontPreviousRotation[kMaxStrands] = {};
@@ -158,9 +158,9 @@ public:
     engine::Sprite* HintHand = nullptr;
     unsigned LoopEffectId = 0;
     bool isVoiceCooldown = false;
-    bool isCombUsed = false, isTrimmerUsed = false, isCurlUsed = false, isColorUsed = false,
-         isShampooUsed = false, isTowelUsed = false, isShowerUsed = false, isScissorUsed = false,
-         isStraightUsed = false, isRazorUsed = false, isDryerUsed = false, isHairOilUsed = false;
+    bool isCombUsed = false, isTrimmerUsed = false, isCurlUsed = false, isColorUsed = false, isShampooUsed = false,
+         isTowelUsed = false, isShowerUsed = false, isScissorUsed = false, isStraightUsed = false, isRazorUsed = false,
+         isDryerUsed = false, isHairOilUsed = false;
 
 protected:
     HairSalon() = default;

@@ -124,9 +124,8 @@ void HairSalon::ParticleGenerator(Sprite* strand, Vec2 point, float cutFraction)
     clipping->runAction(engine::FadeOut::create(0.5f));
     clipping->runAction(engine::MoveTo::create(0.5f, point - Vec2(0, 100 * POSY())));
     clipping->runAction(engine::RotateTo::create(0.5f, static_cast<float>(engine::random32() % 360)));
-    clipping->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
-                                                 engine::CallFuncN::create([this](Node* n) { RemoveChildSeq(n); }),
-                                                 nullptr));
+    clipping->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.5f), engine::CallFuncN::create([this](Node* n) { RemoveChildSeq(n); }), nullptr));
 }
 
 void HairSalon::RemoveChildSeq(Node* node) {

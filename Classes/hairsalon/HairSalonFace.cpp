@@ -85,14 +85,13 @@ void HairSalon::openEyes() {
 void HairSalon::ShowHint(float) {
     if (!isHintEnabled) return;
     const float posx = POSX(), posy = POSY();
-    HintHand->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.001f, Vec2(152 * posx, 499 * posy)),
-        engine::CallFunc::create([this] { HintHand->setOpacity(255); }),
-        engine::Blink::create(0.8f, 3),
-        engine::CallFunc::create([this] { ParticleOnHint(); }),
-        engine::MoveTo::create(1.0f, Vec2(639 * posx, 672 * posy)),
-        engine::CallFunc::create([this] { ParticleOnHint(); }),
-        engine::CallFunc::create([this] { HintHand->setOpacity(0); }), nullptr));
+    HintHand->runAction(
+        engine::Sequence::create(engine::MoveTo::create(0.001f, Vec2(152 * posx, 499 * posy)),
+                                 engine::CallFunc::create([this] { HintHand->setOpacity(255); }),
+                                 engine::Blink::create(0.8f, 3), engine::CallFunc::create([this] { ParticleOnHint(); }),
+                                 engine::MoveTo::create(1.0f, Vec2(639 * posx, 672 * posy)),
+                                 engine::CallFunc::create([this] { ParticleOnHint(); }),
+                                 engine::CallFunc::create([this] { HintHand->setOpacity(0); }), nullptr));
 }
 
 void HairSalon::ParticleOnHint() {

@@ -60,19 +60,29 @@ struct ToolStep {
     bool speaksFirst;
 };
 const ToolStep kToolSteps[] = {
-    {&HairSalon::isShampoo, &HairSalon::isShampooUsed, "NICE SHAMPOO .mp3", "shampoo rub.mp3", &HairSalon::Shampoo_Method, true},
-    {&HairSalon::isTowel, &HairSalon::isTowelUsed, "WIPE IT PROPERLY .mp3", "towel.mp3", &HairSalon::Towel_Method, true},
+    {&HairSalon::isShampoo, &HairSalon::isShampooUsed, "NICE SHAMPOO .mp3", "shampoo rub.mp3",
+     &HairSalon::Shampoo_Method, true},
+    {&HairSalon::isTowel, &HairSalon::isTowelUsed, "WIPE IT PROPERLY .mp3", "towel.mp3", &HairSalon::Towel_Method,
+     true},
     {&HairSalon::isShower, &HairSalon::isShowerUsed, "COOL SHOWER .mp3", "Shower.mp3", &HairSalon::Shower_Method, true},
     {&HairSalon::isComb, &HairSalon::isCombUsed, "COMB IT PROPERLY .mp3", "comb.mp3", &HairSalon::CombMethod, false},
-    {&HairSalon::isDryer, &HairSalon::isDryerUsed, "WOW HAIR DRYER .mp3", "hair dryer.mp3", &HairSalon::BlowerMethod, false},
-    {&HairSalon::isScissor, &HairSalon::isScissorUsed, "THIS HAIR CUT LOOKS SO BEAUTIFUL .mp3", "scissor cut.mp3", &HairSalon::SccisorMethod, false},
-    {&HairSalon::isTrimmer, &HairSalon::isTrimmerUsed, "TRIM IT CAREFULLY .mp3", "hair trimmer.mp3", &HairSalon::TrimmerMethod, false},
-    {&HairSalon::isHairOil, &HairSalon::isHairOilUsed, "WOW MY HAIR LOOKS SO BEAUTIFUL .mp3", "hair restoration.mp3", &HairSalon::HairOilMethod, false},
-    {&HairSalon::isStraight, &HairSalon::isStraightUsed, "STRAIGHT HAIR LOOKS SO COOL .mp3", "hair straightener.mp3", &HairSalon::StraightMethod, false},
-    {&HairSalon::isCurl, &HairSalon::isCurlUsed, "I LOVE CURLS .mp3", "hair straightener.mp3", &HairSalon::CurlMethod, false},
-    {&HairSalon::isSoftCurl, &HairSalon::isSoftCurlUsed, "LOOKS SO TRENDY .mp3", "hair straightener.mp3", &HairSalon::SoftCurlMethod, false},
+    {&HairSalon::isDryer, &HairSalon::isDryerUsed, "WOW HAIR DRYER .mp3", "hair dryer.mp3", &HairSalon::BlowerMethod,
+     false},
+    {&HairSalon::isScissor, &HairSalon::isScissorUsed, "THIS HAIR CUT LOOKS SO BEAUTIFUL .mp3", "scissor cut.mp3",
+     &HairSalon::SccisorMethod, false},
+    {&HairSalon::isTrimmer, &HairSalon::isTrimmerUsed, "TRIM IT CAREFULLY .mp3", "hair trimmer.mp3",
+     &HairSalon::TrimmerMethod, false},
+    {&HairSalon::isHairOil, &HairSalon::isHairOilUsed, "WOW MY HAIR LOOKS SO BEAUTIFUL .mp3", "hair restoration.mp3",
+     &HairSalon::HairOilMethod, false},
+    {&HairSalon::isStraight, &HairSalon::isStraightUsed, "STRAIGHT HAIR LOOKS SO COOL .mp3", "hair straightener.mp3",
+     &HairSalon::StraightMethod, false},
+    {&HairSalon::isCurl, &HairSalon::isCurlUsed, "I LOVE CURLS .mp3", "hair straightener.mp3", &HairSalon::CurlMethod,
+     false},
+    {&HairSalon::isSoftCurl, &HairSalon::isSoftCurlUsed, "LOOKS SO TRENDY .mp3", "hair straightener.mp3",
+     &HairSalon::SoftCurlMethod, false},
     {&HairSalon::isColor, &HairSalon::isColorUsed, "GOOD COLOR .mp3", "spray.mp3", &HairSalon::ColorMethod, false},
-    {&HairSalon::isRazor, &HairSalon::isRazorUsed, "USE IT CAREFULLY .mp3", "razor.mp3", &HairSalon::RazorMethod, false},
+    {&HairSalon::isRazor, &HairSalon::isRazorUsed, "USE IT CAREFULLY .mp3", "razor.mp3", &HairSalon::RazorMethod,
+     false},
 };
 
 }  // namespace
@@ -93,7 +103,8 @@ bool HairSalon::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     // and replaceScene reads the next button's marker to pick the way out.
     const float m = AverageScale();
     auto bounce = [m] {
-        return engine::Sequence::create(engine::ScaleTo::create(0.3f, 0.9f * m), engine::ScaleTo::create(0.2f, m), nullptr);
+        return engine::Sequence::create(engine::ScaleTo::create(0.3f, 0.9f * m), engine::ScaleTo::create(0.2f, m),
+                                        nullptr);
     };
     if (HomeButton->getBoundingBox().containsPoint(TouchPoint) && HomeButton->getOpacity() == 255) {
         HomeButton->runAction(bounce());
@@ -120,8 +131,8 @@ void HairSalon::StartDryerEffects() {
         const char* blown = HairStrand::Picture(style, 2);
         if (!still || !blown) return;
         const float delay = 0.05f + 0.15f * DurationFraction();
-        strand->runAction(engine::RepeatForever::create(
-            engine::Animate::create(engine::Animation::create({still, blown}, delay))));
+        strand->runAction(
+            engine::RepeatForever::create(engine::Animate::create(engine::Animation::create({still, blown}, delay))));
     };
     for (int i = 0; i < FrontHairCount; ++i) flutter(FrontHair[i], isFrontHairStraight[i]);
     for (int j = 0; j < BackHairCount; ++j) flutter(BackHair[j], isBackHairStraight[j]);

@@ -26,8 +26,18 @@ constexpr int kTools = 12;
 constexpr int kBottles = 12;
 
 enum ToolNumber {
-    kShampoo = 1, kTowel, kShower, kHairOil, kComb, kDryer, kScissors, kTrimmer, kStraightener,
-    kCurler, kSoftCurler, kRazor,
+    kShampoo = 1,
+    kTowel,
+    kShower,
+    kHairOil,
+    kComb,
+    kDryer,
+    kScissors,
+    kTrimmer,
+    kStraightener,
+    kCurler,
+    kSoftCurler,
+    kRazor,
 };
 
 struct ToolIcon {
@@ -59,10 +69,18 @@ struct Bottle {
 };
 inline const Bottle kBottleSlots[kBottles + 1] = {
     {{}, {}},
-    {{135, 206, 250}, {120, 120}}, {{184, 134, 111}, {240, 120}}, {{138, 243, 26}, {340, 120}},
-    {{218, 112, 214}, {440, 120}}, {{26, 159, 202}, {540, 120}},  {{6, 68, 185}, {640, 120}},
-    {{255, 0, 0}, {120, 120}},     {{0, 255, 0}, {240, 120}},     {{0, 0, 255}, {340, 120}},
-    {{0, 0, 0}, {440, 120}},       {{255, 255, 255}, {540, 120}}, {{166, 166, 166}, {640, 120}},
+    {{135, 206, 250}, {120, 120}},
+    {{184, 134, 111}, {240, 120}},
+    {{138, 243, 26}, {340, 120}},
+    {{218, 112, 214}, {440, 120}},
+    {{26, 159, 202}, {540, 120}},
+    {{6, 68, 185}, {640, 120}},
+    {{255, 0, 0}, {120, 120}},
+    {{0, 255, 0}, {240, 120}},
+    {{0, 0, 255}, {340, 120}},
+    {{0, 0, 0}, {440, 120}},
+    {{255, 255, 255}, {540, 120}},
+    {{166, 166, 166}, {640, 120}},
 };
 
 constexpr float kDegreesPerRadian = 57.29578f;
@@ -90,8 +108,8 @@ inline float PositionFraction() { return static_cast<float>(engine::random32() /
 
 // The wiggle of a chosen panel item, forever.
 inline engine::Action* Wiggle() {
-    return engine::RepeatForever::create(engine::Sequence::create(
-        engine::RotateTo::create(1.0f, -10.f), engine::RotateTo::create(1.0f, 10.f), nullptr));
+    return engine::RepeatForever::create(
+        engine::Sequence::create(engine::RotateTo::create(1.0f, -10.f), engine::RotateTo::create(1.0f, 10.f), nullptr));
 }
 
 // Removed children of a batch, taken from a snapshot so removal does not disturb the walk.

@@ -63,7 +63,8 @@ void HairSalon::CurlMethod(Vec2 point) { StylePicture(point, HairStrand::kCurl);
 void HairSalon::SoftCurlMethod(Vec2 point) { StylePicture(point, HairStrand::kSoftCurl); }
 
 void HairSalon::ColorMethod(Vec2 point) {
-    const engine::Color3B colour(static_cast<uint8_t>(SelectedColorR & 0xFF), static_cast<uint8_t>(SelectedColorG & 0xFF),
+    const engine::Color3B colour(static_cast<uint8_t>(SelectedColorR & 0xFF),
+                                 static_cast<uint8_t>(SelectedColorG & 0xFF),
                                  static_cast<uint8_t>(SelectedColorB & 0xFF));
     const float avg = AverageScale();
     auto tint = [&](Sprite* strand) {

@@ -40,8 +40,8 @@ int strandCount(const char* layer, const engine::Value*& reportedFor) {
     int count = static_cast<int>(std::min<std::size_t>(entries, HairSalonViewConfig::kMaxStrands + 1));
     if (count > HairSalonViewConfig::kMaxStrands) {
         if (reportedFor != gTable)
-            ENGINE_LOGW("HairSalonViewConfig", "HairSalonConfig.plist: %s holds %zu strands; using the first %d",
-                        layer, entries, HairSalonViewConfig::kMaxStrands);
+            ENGINE_LOGW("HairSalonViewConfig", "HairSalonConfig.plist: %s holds %zu strands; using the first %d", layer,
+                        entries, HairSalonViewConfig::kMaxStrands);
         reportedFor = gTable;
         count = HairSalonViewConfig::kMaxStrands;
     }

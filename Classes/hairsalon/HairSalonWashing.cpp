@@ -102,9 +102,9 @@ void HairSalon::MakeDrop(Sprite* strand, bool drips) {
         const float fall = 2.f + 3.f * PositionFraction();
         const float restart = PositionFraction();
         drop->runAction(engine::RepeatForever::create(pulse()));
-        drop->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::MoveBy::create(grow + shrink, Vec2(0, -fall)),
-            engine::Place::create(Vec2(root.x, root.y - restart * h * posy)), nullptr)));
+        drop->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::MoveBy::create(grow + shrink, Vec2(0, -fall)),
+                                     engine::Place::create(Vec2(root.x, root.y - restart * h * posy)), nullptr)));
     } else {
         drop->runAction(pulse());
     }
@@ -136,7 +136,8 @@ void HairSalon::Shower_Method(Vec2 point) {
     // empty box), so it counts as on the face when it was made there.
     for (auto& drop : Snapshot(WaterBatch)) {
         const engine::Rect box = drop->getBoundingBox();
-        const bool onFace = box.isEmpty() ? kFaceRect.containsPoint(drop->getPosition()) : box.intersectsRect(kFaceRect);
+        const bool onFace =
+            box.isEmpty() ? kFaceRect.containsPoint(drop->getPosition()) : box.intersectsRect(kFaceRect);
         if (onFace) RemoveChildDrop(drop.get());
     }
     SetPreviousRotation();

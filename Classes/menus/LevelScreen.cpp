@@ -173,9 +173,9 @@ bool LevelScreen::init() {
 
     // Previous button: pulses with its own pause.
     previousButton = createSprite(this, "setting_previous.png", Vec2(56 * px, 864 * py + 2 * I5_Height), 10);
-    previousButton->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(0.5f, 0.9f * px, 0.9f * py), engine::ScaleTo::create(0.5f, px, py),
-        engine::DelayTime::create(randomPause()))));
+    previousButton->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(0.5f, 0.9f * px, 0.9f * py),
+                                 engine::ScaleTo::create(0.5f, px, py), engine::DelayTime::create(randomPause()))));
 
     // Tall screens: the layer is squeezed and the backdrop stretched to fill it.
     if (isIphone5) {
@@ -199,9 +199,7 @@ void LevelScreen::Start_Vocal(float) {
     engine::AudioEngine::getInstance().playEffect("", false, 1.0f, 0.0f, 1.0f);
 }
 
-void LevelScreen::EnabledKeyBack(float) {
-    ListenForKeys(this);
-}
+void LevelScreen::EnabledKeyBack(float) { ListenForKeys(this); }
 
 void LevelScreen::Touch_Enable(float) { Director::getInstance().getEventDispatcher().setEnabled(true); }
 
@@ -219,11 +217,11 @@ void LevelScreen::Cloud_Animation(float) {
     lastCloud = createSprite(this, "LevelScreen_cloud.png", Vec2(-80 * px, h * py), 15);
     lastCloud->setScale(px, py * getScaleY());
     // Once across, the cloud is off screen for good: it goes, so an idle map does not fill up.
-    lastCloud->runAction(engine::Sequence::create(
-        engine::MoveBy::create(30.0f, Vec2(1500 * px, 0)), engine::CallFuncN::create([this](engine::Node* cloud) {
-            if (cloud == lastCloud) lastCloud = nullptr;
-            cloud->removeFromParentAndCleanup(true);
-        })));
+    lastCloud->runAction(engine::Sequence::create(engine::MoveBy::create(30.0f, Vec2(1500 * px, 0)),
+                                                  engine::CallFuncN::create([this](engine::Node* cloud) {
+                                                      if (cloud == lastCloud) lastCloud = nullptr;
+                                                      cloud->removeFromParentAndCleanup(true);
+                                                  })));
 }
 
 void LevelScreen::startSway(engine::Sprite* tree, int group) {
@@ -231,9 +229,9 @@ void LevelScreen::startSway(engine::Sprite* tree, int group) {
     const float pause = randomBetween(s.pauseLow, s.pauseHigh);
     const float ax = randomBetween(s.aLow, s.aHigh), ay = randomBetween(s.aLow, s.aHigh);
     const float bx = randomBetween(s.bLow, s.bHigh), by = randomBetween(s.bLow, s.bHigh);
-    tree->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(pause), engine::RotateTo::create(s.turn, ax, ay),
-        engine::RotateTo::create(s.turn, 0, 0), engine::RotateTo::create(s.turn, bx, by))));
+    tree->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::DelayTime::create(pause), engine::RotateTo::create(s.turn, ax, ay),
+                                 engine::RotateTo::create(s.turn, 0, 0), engine::RotateTo::create(s.turn, bx, by))));
 }
 
 void LevelScreen::tree_effect_1(float) {
@@ -303,7 +301,9 @@ bool LevelScreen::onTouchBegan(engine::Touch* touch, engine::Event*) {
     return true;
 }
 
-void LevelScreen::onTouchMoved(engine::Touch* touch, engine::Event*) { touchPoint = convertToNodeSpace(touch->getLocation()); }
+void LevelScreen::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    touchPoint = convertToNodeSpace(touch->getLocation());
+}
 
 void LevelScreen::onTouchEnded(engine::Touch* touch, engine::Event*) {
     touchPoint = convertToNodeSpace(touch->getLocation());

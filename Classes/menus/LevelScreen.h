@@ -75,7 +75,7 @@ private:
     engine::Sprite* homeButton = nullptr;
     engine::Sprite* languageButton = nullptr;
     engine::Sprite* previousButton = nullptr;
-    engine::Label* activityLabel[6] = {};   // 1..5
+    engine::Label* activityLabel[6] = {};  // 1..5
 };
 
 // The level map's language chooser while open; null otherwise.

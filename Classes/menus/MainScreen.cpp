@@ -101,8 +101,7 @@ bool MainScreen::init() {
     titleSprite = engine::Sprite::create(TitlePictureForLanguage(LanguageID));
     titleSprite->setPosition(395 * px, 873 * py + I5_Height);
     addChild(titleSprite, 2);
-    titleSprite->runAction(
-        engine::Repeat::create(engine::JumpBy::create(3.8f, Vec2(0, 0), 8 * py, 1), kRepeatTimes));
+    titleSprite->runAction(engine::Repeat::create(engine::JumpBy::create(3.8f, Vec2(0, 0), 8 * py, 1), kRepeatTimes));
 
     // Table, drawn over the figure.
     tableSprite = createSprite(this, "MainScreen_Table.png", Vec2(464 * px, 111 * py - 2 * I5_Height), 5);
@@ -130,8 +129,8 @@ bool MainScreen::init() {
     light2 = createSprite(this, "main_light.png", Vec2(612 * px, 773 * py + 2 * I5_Height), 5);
 
     // The animated figure behind the table: "Idle" loops at once, then an idle is queued every 2 s.
-    figure = createSkeletonAnimation(this, "Lumetta.json", "Lumetta.atlas", 1.0f,
-                                     Vec2(400 * px, 0 * py - 2 * I5_Height), 3);
+    figure =
+        createSkeletonAnimation(this, "Lumetta.json", "Lumetta.atlas", 1.0f, Vec2(400 * px, 0 * py - 2 * I5_Height), 3);
     figure->addAnimation(1, "Idle", true, 0.f);
     schedule(&MainScreen::RandomAimation, 2.0f, engine::kRepeatForever, 1.5f);
 
@@ -163,9 +162,7 @@ void MainScreen::startStarMotion(engine::Sprite* star, const int* ringOrder) {
 
 // --- timers ---
 
-void MainScreen::EnabledKeyBack(float) {
-    ListenForKeys(this);
-}
+void MainScreen::EnabledKeyBack(float) { ListenForKeys(this); }
 
 void MainScreen::Start_Vocal(float) {
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
@@ -232,10 +229,10 @@ bool MainScreen::onTouchBegan(engine::Touch* touch, engine::Event*) {
         titleArea.containsPoint(touchPoint) && titleTapReady) {
         Start_Vocal();
         background->runAction(engine::DelayTime::create(3.0f));
-        titleSprite->runAction(engine::Sequence::create(
-            engine::ScaleTo::create(0.3f, 0), engine::ScaleTo::create(0.3f, px, py),
-            engine::RotateTo::create(0.3f, -10), engine::RotateTo::create(0.3f, 10),
-            engine::RotateTo::create(0.3f, 0), engine::DelayTime::create(2.0f)));
+        titleSprite->runAction(
+            engine::Sequence::create(engine::ScaleTo::create(0.3f, 0), engine::ScaleTo::create(0.3f, px, py),
+                                     engine::RotateTo::create(0.3f, -10), engine::RotateTo::create(0.3f, 10),
+                                     engine::RotateTo::create(0.3f, 0), engine::DelayTime::create(2.0f)));
         for (engine::Sprite* star : {star1, star2})
             star->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, 0), engine::DelayTime::create(1.5f),
                                                      engine::ScaleTo::create(0.3f, avg)));
@@ -252,7 +249,9 @@ bool MainScreen::onTouchBegan(engine::Touch* touch, engine::Event*) {
     return true;
 }
 
-void MainScreen::onTouchMoved(engine::Touch* touch, engine::Event*) { touchPoint = convertToNodeSpace(touch->getLocation()); }
+void MainScreen::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    touchPoint = convertToNodeSpace(touch->getLocation());
+}
 
 void MainScreen::onTouchEnded(engine::Touch* touch, engine::Event*) {
     touchPoint = convertToNodeSpace(touch->getLocation());

@@ -109,8 +109,7 @@ bool SelectCharecter::init() {
         namePanel[p] = createSprite(this, "cs_name_panel.png", Vec2(), 15);
         namePanel[p]->setScale(0);
     }
-    for (int p = 1; p <= 3; ++p)
-        namePanel[p]->setPosition(kPanelPositions[p].x * px, kPanelPositions[p].y * py);
+    for (int p = 1; p <= 3; ++p) namePanel[p]->setPosition(kPanelPositions[p].x * px, kPanelPositions[p].y * py);
 
     // The names in the current (or chosen) language.
     std::string nameText[4];
@@ -131,9 +130,8 @@ bool SelectCharecter::init() {
     titleSprite->setScale(0.75f * px, 0.75f * py);
     titleSprite->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.f), engine::MoveTo::create(1.0f, Vec2(390 * px, 900 * py + 2 * I5_Height))));
-    titleSprite->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::RotateTo::create(1.0f, -2), engine::RotateTo::create(1.0f, 2),
-                                 engine::RotateTo::create(1.0f, 0))));
+    titleSprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::RotateTo::create(1.0f, -2), engine::RotateTo::create(1.0f, 2), engine::RotateTo::create(1.0f, 0))));
 
     // Home button, top left.
     homeButton = createSprite(this, "CS_home.png", Vec2(57.70536f * px, 956.236389f * py + 2 * I5_Height), 100);
@@ -156,9 +154,7 @@ void SelectCharecter::navigate(float) {
     Director::getInstance().replaceScene(TransitionRoundFade::create(0.5f, LevelScreen::createScene()));
 }
 
-void SelectCharecter::EnabledKeyBack(float) {
-    ListenForKeys(this);
-}
+void SelectCharecter::EnabledKeyBack(float) { ListenForKeys(this); }
 
 void SelectCharecter::TouchOn(float) { Director::getInstance().getEventDispatcher().setEnabled(true); }
 
@@ -190,7 +186,9 @@ bool SelectCharecter::onTouchBegan(engine::Touch* touch, engine::Event*) {
     return true;
 }
 
-void SelectCharecter::onTouchMoved(engine::Touch* touch, engine::Event*) { touchPoint = convertToNodeSpace(touch->getLocation()); }
+void SelectCharecter::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    touchPoint = convertToNodeSpace(touch->getLocation());
+}
 
 void SelectCharecter::onTouchEnded(engine::Touch* touch, engine::Event*) {
     touchPoint = convertToNodeSpace(touch->getLocation());

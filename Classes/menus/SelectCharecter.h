@@ -59,10 +59,10 @@ private:
     engine::Sprite* characterSprite[4] = {};  // 1..3
     engine::Sprite* shineSprite = nullptr;
     engine::Sprite* middleHitArea = nullptr;
-    int tapCount[4] = {};                     // 1..3
-    engine::Sprite* namePanel[4] = {};        // 1 left, 2 middle, 3 right
+    int tapCount[4] = {};               // 1..3
+    engine::Sprite* namePanel[4] = {};  // 1 left, 2 middle, 3 right
     engine::Sprite* titleSprite = nullptr;
-    engine::Label* nameLabel[4] = {};         // 1..3
+    engine::Label* nameLabel[4] = {};  // 1..3
 };
 
 // The character choice's celebration layer while its scene lives; null otherwise.

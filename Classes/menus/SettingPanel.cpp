@@ -101,11 +101,8 @@ void SettingPanel::ActionOnSettingPanel(engine::Node* sender) {
             bounceSwitch(soundItem);
             toggleEffects();
             break;
-        case kShareTag:
-            share();
-            break;
-        default:
-            break;
+        case kShareTag: share(); break;
+        default: break;
     }
 }
 
@@ -141,7 +138,8 @@ void SettingPanel::closePanel() {
 void SettingPanel::bounceSwitch(engine::MenuItemImage* item) {
     const float px = POSX();
     const float rest = (isIphone || isIphone5) ? 1.05f * px : px;
-    item->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1f, 0.9f * px), engine::ScaleTo::create(0.1f, rest)));
+    item->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.1f, 0.9f * px), engine::ScaleTo::create(0.1f, rest)));
 }
 
 void SettingPanel::toggleMusic() {

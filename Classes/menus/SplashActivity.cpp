@@ -87,9 +87,7 @@ bool SplashActivity::init() {
     return true;
 }
 
-void SplashActivity::EnabledKeyBack() {
-    ListenForKeys(this);
-}
+void SplashActivity::EnabledKeyBack() { ListenForKeys(this); }
 
 void SplashActivity::onKeyReleased(int keyCode, engine::Event*) {
     if (keyCode == engine::kKeyBack) demoClass::getInstance();
@@ -100,7 +98,9 @@ bool SplashActivity::onTouchBegan(engine::Touch* touch, engine::Event*) {
     return true;
 }
 
-void SplashActivity::onTouchMoved(engine::Touch* touch, engine::Event*) { touchPoint = convertToNodeSpace(touch->getLocation()); }
+void SplashActivity::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    touchPoint = convertToNodeSpace(touch->getLocation());
+}
 
 void SplashActivity::onTouchEnded(engine::Touch* touch, engine::Event*) {
     touchPoint = convertToNodeSpace(touch->getLocation());

@@ -10,9 +10,17 @@ struct TitleRow {
 };
 
 constexpr TitleRow kTitles[] = {
-    {54, "Chinese(Simplified).png"}, {41, "Russian.png"}, {13, "title.png"},   {29, "Korean.png"},
-    {19, "French.png"},              {26, "Japanese.png"}, {10, "German.png"}, {2, "Arabic.png"},
-    {15, "Spanish.png"},             {21, "Hindi.png"},    {34, "Dutch.png"},
+    {54, "Chinese(Simplified).png"},
+    {41, "Russian.png"},
+    {13, "title.png"},
+    {29, "Korean.png"},
+    {19, "French.png"},
+    {26, "Japanese.png"},
+    {10, "German.png"},
+    {2, "Arabic.png"},
+    {15, "Spanish.png"},
+    {21, "Hindi.png"},
+    {34, "Dutch.png"},
 };
 
 }  // namespace

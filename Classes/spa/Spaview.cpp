@@ -43,19 +43,29 @@ struct PanelTool {
     Vec2 position;
 };
 const PanelTool kPanelTools[] = {
-    {1, "Spa_view_mask_1_bottle.png", {192, 123}},   {2, "Spa_view_mask_1_sponge.png", {286, 104}},
-    {3, "Spa_view_towel.png", {447, 99}},            {4, "Spa_view_shower_on_panel.png", {621, 146}},
-    {5, "Spa_view_mask_2_bottle.png", {1232, 158}},  {6, "Spa_view_mask_2_brush.png", {1295, 162}},
-    {7, "Spa_view_towel.png", {1485, 101}},          {8, "Spa_view_shower_on_panel.png", {1642, 156}},
-    {9, "Spa_view_steamer.png", {2231, 179}},        {10, "Spa_view_pimple_remover.png", {2429, 85}},
-    {11, "Spa_view_eye_brow_remover.png", {2653, 91}}, {12, "Spa_view_mask_3_bottle.png", {3262, 103}},
-    {13, "Spa_view_mask_3_brush.png", {3339, 118}},  {14, "Spa_view_cucumber_plate.png", {4293, 92}},
+    {1, "Spa_view_mask_1_bottle.png", {192, 123}},
+    {2, "Spa_view_mask_1_sponge.png", {286, 104}},
+    {3, "Spa_view_towel.png", {447, 99}},
+    {4, "Spa_view_shower_on_panel.png", {621, 146}},
+    {5, "Spa_view_mask_2_bottle.png", {1232, 158}},
+    {6, "Spa_view_mask_2_brush.png", {1295, 162}},
+    {7, "Spa_view_towel.png", {1485, 101}},
+    {8, "Spa_view_shower_on_panel.png", {1642, 156}},
+    {9, "Spa_view_steamer.png", {2231, 179}},
+    {10, "Spa_view_pimple_remover.png", {2429, 85}},
+    {11, "Spa_view_eye_brow_remover.png", {2653, 91}},
+    {12, "Spa_view_mask_3_bottle.png", {3262, 103}},
+    {13, "Spa_view_mask_3_brush.png", {3339, 118}},
+    {14, "Spa_view_cucumber_plate.png", {4293, 92}},
     {15, "Spa_view_shower_on_panel.png", {4494, 158}},
     {115, "Spa_view_cucumber_on_plate_left.png", {4260, 117}},
     {116, "Spa_view_cucumber_on_plate_right.png", {4335, 117}},
-    {21, "Spa_view_towel.png", {3516, 101}},         {22, "Spa_view_shower_on_panel.png", {3686, 156}},
-    {16, "Spa_view_tuber_cream.png", {4716, 153}},   {17, "Spa_view_glow_bottle.png", {5366, 159}},
-    {18, "Spa_view_glow_sponge.png", {5428, 85}},    {19, "Spa_view_shiner_bottle.png", {5669, 148}},
+    {21, "Spa_view_towel.png", {3516, 101}},
+    {22, "Spa_view_shower_on_panel.png", {3686, 156}},
+    {16, "Spa_view_tuber_cream.png", {4716, 153}},
+    {17, "Spa_view_glow_bottle.png", {5366, 159}},
+    {18, "Spa_view_glow_sponge.png", {5428, 85}},
+    {19, "Spa_view_shiner_bottle.png", {5669, 148}},
     {20, "Spa_view_shiner_sponge.png", {5726, 94}},
 };
 
@@ -66,10 +76,9 @@ struct ToolShadow {
     float scale;
 };
 const ToolShadow kToolShadows[] = {
-    {1, {180, 10}, 1.5f}, {3, {80, 25}, 1.0f},  {4, {70, 30}, 1.0f},  {5, {80, 10}, 1.5f},
-    {7, {80, 25}, 1.0f},  {8, {70, 30}, 1.0f},  {9, {80, 20}, 1.0f},  {21, {80, 10}, 1.5f},
-    {22, {80, 25}, 1.0f}, {12, {100, 30}, 1.5f}, {14, {100, 30}, 1.5f}, {15, {70, 30}, 1.0f},
-    {17, {70, 10}, 1.0f}, {19, {70, 30}, 1.0f},
+    {1, {180, 10}, 1.5f},  {3, {80, 25}, 1.0f},  {4, {70, 30}, 1.0f},  {5, {80, 10}, 1.5f},  {7, {80, 25}, 1.0f},
+    {8, {70, 30}, 1.0f},   {9, {80, 20}, 1.0f},  {21, {80, 10}, 1.5f}, {22, {80, 25}, 1.0f}, {12, {100, 30}, 1.5f},
+    {14, {100, 30}, 1.5f}, {15, {70, 30}, 1.0f}, {17, {70, 10}, 1.0f}, {19, {70, 30}, 1.0f},
 };
 
 // A sprite of the soft disc that the brushes, dots and probe share.
@@ -124,7 +133,8 @@ bool Spaview::init() {
     character = createSprite(this, CharacterPicture("Spa_view_character_%d.png"), Scaled(393, 528), 3);
     eyeBack = createSprite(this, CharacterPicture("Spa_view_character_%deye_back.png"), Scaled(400, 577), 2);
     eyeColorLeft = createSprite(this, CharacterPicture("Spa_view_character_%deye_color_left.png"), Scaled(311, 575), 2);
-    eyeColorRight = createSprite(this, CharacterPicture("Spa_view_character_%deye_color_right.png"), Scaled(485, 575), 2);
+    eyeColorRight =
+        createSprite(this, CharacterPicture("Spa_view_character_%deye_color_right.png"), Scaled(485, 575), 2);
     eyeLashes = createSprite(this, CharacterPicture("Spa_view_character_%deye_lash.png"), Scaled(399, 581), 9);
     closedEyes = createSprite(this, CharacterPicture("Spa_view_character_%deye_close.png"), Scaled(401, 570), 9);
     if (WhichCharacter == 3) eyeLashes->setPosition(Scaled(401, 586));
@@ -173,7 +183,8 @@ bool Spaview::init() {
 
     // Pimples over their marks.
     for (int k = 1; k <= kPimples; ++k)
-        pimples[k] = createSprite(this, "Spa_view_pimple.png", Scaled(SpaFaceLayout::pimples[k].x, SpaFaceLayout::pimples[k].y), 8);
+        pimples[k] = createSprite(this, "Spa_view_pimple.png",
+                                  Scaled(SpaFaceLayout::pimples[k].x, SpaFaceLayout::pimples[k].y), 8);
     for (int k = 1; k <= kPimples; ++k)
         pimpleMarks[k] = createSprite(this, "Spa_view_pimple_dot.png", pimples[k]->getPosition(), 7);
 
@@ -218,9 +229,12 @@ bool Spaview::init() {
     // The tool pictures with their shadows; the towels of pages 1 and 2 wait for their shower.
     for (const PanelTool& t : kPanelTools) {
         Sprite* picture = createSprite(toolPanel, t.picture, t.position, 15);
-        if (t.id == 115) plateSliceLeft = picture;
-        else if (t.id == 116) plateSliceRight = picture;
-        else tools[t.id] = picture;
+        if (t.id == 115)
+            plateSliceLeft = picture;
+        else if (t.id == 116)
+            plateSliceRight = picture;
+        else
+            tools[t.id] = picture;
     }
     for (const ToolShadow& s : kToolShadows) {
         Sprite* shadow = Sprite::create("HV_Panel_Tool_Shadow.png");
@@ -331,10 +345,12 @@ void Spaview::EyeOpen() {
 void Spaview::eyeBlink() {
     closedEyes->stopAllActions();
     eyeLashes->stopAllActions();
-    closedEyes->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(3.0f), engine::Show::create(), engine::DelayTime::create(0.2f), engine::Hide::create())));
-    eyeLashes->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(3.0f), engine::Hide::create(), engine::DelayTime::create(0.2f), engine::Show::create())));
+    closedEyes->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::DelayTime::create(3.0f), engine::Show::create(),
+                                 engine::DelayTime::create(0.2f), engine::Hide::create())));
+    eyeLashes->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::DelayTime::create(3.0f), engine::Hide::create(),
+                                 engine::DelayTime::create(0.2f), engine::Show::create())));
 }
 
 bool Spaview::VoiceGateFree() const { return background->getNumberOfRunningActions() == 0; }

@@ -203,7 +203,8 @@ private:
     void SelectTool(int id);
     void StartDrag(const char* picture, engine::Vec2 offset);
     void PlaceProbe(engine::Vec2 offset, float scale);
-    void PickPainting(int id, const char* picture, engine::Sprite* mask, const char* voice, void (Spaview::*snapshot)());
+    void PickPainting(int id, const char* picture, engine::Sprite* mask, const char* voice,
+                      void (Spaview::*snapshot)());
     void PickTowel(int id);
     void PickSlice(int id, engine::Sprite* plate, engine::Sprite* slice, engine::Sprite* other);
     void ReturnSlicesToPlate();

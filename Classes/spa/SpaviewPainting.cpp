@@ -20,9 +20,9 @@ namespace {
 struct Painting {
     int tool;
     float brushScale;
-    float dx, dy;        // the stamping point's offset from the touch (dy in design units)
-    bool turns;          // each stamp at a random whole number of degrees
-    int goal;            // coverage dots to wipe
+    float dx, dy;  // the stamping point's offset from the touch (dy in design units)
+    bool turns;    // each stamp at a random whole number of degrees
+    int goal;      // coverage dots to wipe
     const char* sound;
 };
 const Painting kPaintings[] = {
@@ -53,10 +53,19 @@ void Spaview::onTouchesMoved(engine::Touch* touch, engine::Event*) {
         homeButton->setVisible(false);
         nextButton->setVisible(false);
         switch (SelectedTool) {
-            case 2: case 6: case 13: Rub(SelectedTool); break;
-            case 3: case 7: case 21: MoveTowel(SelectedTool); break;
-            case 4: case 8: case 15: case 22: MoveShower(); break;
-            case 9: case 18: case 20: MoveHeldTool(SelectedTool); break;
+            case 2:
+            case 6:
+            case 13: Rub(SelectedTool); break;
+            case 3:
+            case 7:
+            case 21: MoveTowel(SelectedTool); break;
+            case 4:
+            case 8:
+            case 15:
+            case 22: MoveShower(); break;
+            case 9:
+            case 18:
+            case 20: MoveHeldTool(SelectedTool); break;
             case 10: MovePimpleRemover(); break;
             case 11: MoveTweezer(); break;
             default: break;
@@ -81,7 +90,10 @@ void Spaview::Rub(int tool) {
     const Painting& p = *PaintingOf(tool);
     const bool cream = tool == 16;
     Sprite* brush = cream ? creamEraser : maskEraser;
-    engine::RenderTexture* texture = tool == 2 ? maskTexture1 : tool == 6 ? maskTexture2 : tool == 13 ? maskTexture3 : creamTexture;
+    engine::RenderTexture* texture = tool == 2    ? maskTexture1
+                                     : tool == 6  ? maskTexture2
+                                     : tool == 13 ? maskTexture3
+                                                  : creamTexture;
 
     // One stamp per unit of travel, all between one begin and end, so a fast stroke leaves a
     // continuous trail; a move of a unit or less waits until the finger has gone further.
@@ -140,8 +152,10 @@ void Spaview::CompletePainting(int tool) {
             stepDone[tool] = true;
             spotsOverlay->setPosition(kFarAway);
             ToolDrop();
-            if (tool == 6) clear2();
-            else clear3();
+            if (tool == 6)
+                clear2();
+            else
+                clear3();
             mask->setOpacity(255);
             ResetDotCounts();
             ResetMaskDots();
@@ -159,8 +173,7 @@ void Spaview::CompletePainting(int tool) {
             ResetDotCounts();
             ResetCreamDots();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -187,7 +200,8 @@ void Spaview::Snapshot(engine::RenderTexture* texture, Sprite* picture, bool cre
     if (cream) {
         texture->visitNode(creamOverlay);
     } else {
-        for (Sprite* node : {character, eyeColorLeft, eyeColorRight, spotsOverlay, dirtOverlay}) texture->visitNode(node);
+        for (Sprite* node : {character, eyeColorLeft, eyeColorRight, spotsOverlay, dirtOverlay})
+            texture->visitNode(node);
     }
     texture->end();
     if (cream) {

@@ -144,10 +144,10 @@ void Spaview::MoveTweezer() {
         PlayEffectOnce("tweezer.mp3");
         if (dragSprite) {
             dragSprite->stopAllActions();
-            dragSprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                ImageChange::create("Spa_view_eye_brow_remover_animation_1.png", 0.1f),
-                ImageChange::create("Spa_view_eye_brow_remover_animation_2.png", 0.1f),
-                ImageChange::create("Spa_view_eye_brow_remover_animation_1.png", 0.1f))));
+            dragSprite->runAction(engine::RepeatForever::create(
+                engine::Sequence::create(ImageChange::create("Spa_view_eye_brow_remover_animation_1.png", 0.1f),
+                                         ImageChange::create("Spa_view_eye_brow_remover_animation_2.png", 0.1f),
+                                         ImageChange::create("Spa_view_eye_brow_remover_animation_1.png", 0.1f))));
         }
         background->runAction(engine::DelayTime::create(0.5f));
         hair->setTag(10);

@@ -86,7 +86,8 @@ bool CameraView::init() {
 
     // The photo behind the frame picture, stretched to its size: a capture swaps its texture.
     const engine::Size frameSize = photoFrame->getContentSize();
-    photoSprite = createSprite(photoFrame, "camera_view_frame.png", Vec2(frameSize.width / 2, frameSize.height / 2), -1);
+    photoSprite =
+        createSprite(photoFrame, "camera_view_frame.png", Vec2(frameSize.width / 2, frameSize.height / 2), -1);
 
     // Home, top left, above everything.
     homeButton = createSprite(this, "Setting_2_1.png", Vec2(60 * POSX(), 975 * POSY() + 2 * I5_Height), 60);
@@ -110,7 +111,7 @@ bool CameraView::init() {
 
 void CameraView::Start_Vocal(float) {
     PlayEffectOnce((engine::random32() & 1) == 0 ? "LET'S CLICK A PICTURE FOR GOOD MEMORU .mp3"
-                                             : "LET'S TAKE THE PICTURE .mp3");
+                                                 : "LET'S TAKE THE PICTURE .mp3");
 }
 
 void CameraView::EnabledKeyBack(float) { ListenForKeys(this); }
@@ -119,8 +120,8 @@ void CameraView::Tap_Sound() { TapSound(); }
 
 // One compliment, then none until the character's 2 s delay has run out.
 void CameraView::appriciation() {
-    static const char* const kCompliments[7] = {"AMAZING .mp3",   "BEAUTIFUL .mp3",  "COOL .mp3",   "NICE 1 .mp3",
-                                                "PERFECT.mp3",    "WONDERFUL .mp3",  "SUPERB .mp3"};
+    static const char* const kCompliments[7] = {"AMAZING .mp3", "BEAUTIFUL .mp3", "COOL .mp3",  "NICE 1 .mp3",
+                                                "PERFECT.mp3",  "WONDERFUL .mp3", "SUPERB .mp3"};
     ComplimentBehindGate(figure.characterSprite, kCompliments);
 }
 

@@ -74,10 +74,10 @@ void CameraView::TakePhoto(float) {
     photoSprite->setTexture(engine::Texture2D::createWithImage(photo));
 
     // The save button, the darkening and the frame come in together.
-    saveButton->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
-                                                   engine::ScaleTo::create(0.2f, 1.0f), nullptr));
-    blackOverlay->runAction(engine::Sequence::create(engine::DelayTime::create(0.2f),
-                                                     engine::FadeTo::create(0.5f, 255), nullptr));
+    saveButton->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.5f), engine::ScaleTo::create(0.2f, 1.0f), nullptr));
+    blackOverlay->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.2f), engine::FadeTo::create(0.5f, 255), nullptr));
     photoFrame->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.2f), engine::EaseBackOut::create(engine::ScaleTo::create(0.5f, 0.7f)), nullptr));
 }

@@ -45,9 +45,12 @@ struct Page {
     int first, last;
     int up, down;
 };
-const std::vector<Page> kFourPerPage = {{1, 4, kInactive, kUntouched}, {5, 8, kActive, kActive}, {9, 9, kUntouched, kInactive}};
-const std::vector<Page> kThreePerPage = {{1, 3, kInactive, kUntouched}, {4, 6, kActive, kUntouched},
-                                         {7, 9, kUntouched, kActive}, {10, 10, kUntouched, kInactive}};
+const std::vector<Page> kFourPerPage = {
+    {1, 4, kInactive, kUntouched}, {5, 8, kActive, kActive}, {9, 9, kUntouched, kInactive}};
+const std::vector<Page> kThreePerPage = {{1, 3, kInactive, kUntouched},
+                                         {4, 6, kActive, kUntouched},
+                                         {7, 9, kUntouched, kActive},
+                                         {10, 10, kUntouched, kInactive}};
 const std::vector<Page> kFivePerPage = {{1, 5, kInactive, kActive}, {6, 10, kActive, kInactive}};
 
 const std::vector<Page>& PagesOf(int category) {

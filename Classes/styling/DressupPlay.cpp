@@ -52,7 +52,9 @@ const Category& CategoryOf(int c) {
 // Where hair style k sits on her head (the body's space).
 Vec2 HairPosition(int k) {
     switch (k) {
-        case 4: case 5: case 7: return Vec2(373, 786);
+        case 4:
+        case 5:
+        case 7: return Vec2(373, 786);
         case 6: return Vec2(374, 786);
         case 8: return Vec2(372, 785);
         default: return Vec2(373, 785);
@@ -112,8 +114,8 @@ bool Dressup::pressDone() {
     if (particleLayer) particleLayer->ResetParticle(true, Vec2(100000, 100000), 0);
     nextButton->runAction(Pulse());
     PlayEffectOnce(engine::random32() % 2 == 0
-                 ? "I AM LOOKING SO BEAUTIFUL AND GORGEOUS THANK YOU SO MUCH FOR THE HELP .mp3"
-                 : "I AM LOOKING SO BEAUTIFUL THANK YOU SO MUCH .mp3");
+                       ? "I AM LOOKING SO BEAUTIFUL AND GORGEOUS THANK YOU SO MUCH FOR THE HELP .mp3"
+                       : "I AM LOOKING SO BEAUTIFUL THANK YOU SO MUCH .mp3");
     phase = 2;
     return true;
 }
@@ -122,8 +124,10 @@ bool Dressup::pressHomeOrNext() {
     const bool home = IsHit(homeButton, touchPoint);
     if (!home && !IsHit(nextButton, touchPoint)) return false;
     // The home button silences what is still playing; the thank-you may follow the next one out.
-    if (home) LeaveByButton(homeButton, true, &LevelScreen::createScene);
-    else LeaveByButton(nextButton, false, &CameraView::createScene);
+    if (home)
+        LeaveByButton(homeButton, true, &LevelScreen::createScene);
+    else
+        LeaveByButton(nextButton, false, &CameraView::createScene);
     return true;
 }
 
@@ -207,8 +211,16 @@ void Dressup::tapThumbnail(Vec2 subPoint) {
 
 SpriteWithHue* Dressup::layerOf(int c) const {
     SpriteWithHue* const layers[kCategories + 1] = {
-        nullptr,           figure.hairSprite,     figure.dressSprite,    figure.glovesSprite, figure.earRingSprite,
-        figure.shoesSprite, figure.bagSprite,     figure.braceletSprite, figure.crownSprite,  figure.necklaceSprite,
+        nullptr,
+        figure.hairSprite,
+        figure.dressSprite,
+        figure.glovesSprite,
+        figure.earRingSprite,
+        figure.shoesSprite,
+        figure.bagSprite,
+        figure.braceletSprite,
+        figure.crownSprite,
+        figure.necklaceSprite,
     };
     return (c >= 1 && c <= kCategories) ? layers[c] : nullptr;
 }
@@ -269,8 +281,8 @@ void Dressup::valueChanged(engine::Slider*, float value) {
 }
 
 void Dressup::appriciation() {
-    static const char* const kCompliments[7] = {"AMAZING .mp3", "BEAUTIFUL .mp3",  "COOL .mp3",  "NICE 1 .mp3",
-                                                "NICE CHOICE .mp3", "SUITABLE .mp3", "SUPERB .mp3"};
+    static const char* const kCompliments[7] = {"AMAZING .mp3",     "BEAUTIFUL .mp3", "COOL .mp3",  "NICE 1 .mp3",
+                                                "NICE CHOICE .mp3", "SUITABLE .mp3",  "SUPERB .mp3"};
     ComplimentBehindGate(figure.characterSprite, kCompliments);
 }
 

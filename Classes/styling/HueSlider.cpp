@@ -8,7 +8,8 @@
 #include "frame/Globals.h"
 
 engine::Slider* AddHueSlider(engine::Layer* layer, float x, std::function<void(engine::Slider*, float)> changed) {
-    engine::Slider* slider = engine::Slider::create("hue_slider.png", "hue_slider.png", "hue_slider_scroll_btn_sel.png");
+    engine::Slider* slider =
+        engine::Slider::create("hue_slider.png", "hue_slider.png", "hue_slider_scroll_btn_sel.png");
     slider->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
     slider->setMinimumValue(0);
     slider->setMaximumValue(6.8f);

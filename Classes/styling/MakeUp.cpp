@@ -15,10 +15,10 @@
 #include "frame/SceneHelpers.h"
 #include "frame/SpriteWithHue.h"
 #include "frame/demoClass.h"
+#include "menus/LevelScreen.h"
 #include "styling/HueSlider.h"
 #include "styling/StyledFigure.h"
 #include "styling/StylingPlay.h"
-#include "menus/LevelScreen.h"
 
 ParticleSetup* particle = nullptr;
 
@@ -35,7 +35,7 @@ const Vec2 kShadowPositions[MakeUp::kMaxItems + 1] = {
 
 // The twelve tool icons: position on the tool panel.
 const Vec2 kToolPositions[MakeUp::kCategories + 1] = {
-    {}, {247, 95}, {528, 74}, {215, 145}, {530, 102}, {249, 139}, {491, 131},
+    {},         {247, 95}, {528, 74},  {215, 145}, {530, 102}, {249, 139}, {491, 131},
     {601, 152}, {216, 95}, {531, 126}, {626, 126}, {222, 131}, {528, 94},
 };
 
@@ -121,29 +121,35 @@ void MakeUp::buildFace() {
         return layer;
     };
     // 1-2. Eye whites and irises behind the face, which has the eye openings.
-    eyeBackSprite = createSprite(face, NumberedPicture("makeup_view_character%d_eye_back.png", WhichCharacter), Vec2(390, 559), -1);
-    eyeColorSprite = createSprite(face, SetEyeColor ? NumberedPicture("makeup_view_Eyecolor_%d.png", SetEyeColor)
-                                                    : NumberedPicture("makeup_view_character_%d_defualt_eye_color.png", WhichCharacter),
-                                  Vec2(390, 559), -1);
+    eyeBackSprite =
+        createSprite(face, NumberedPicture("makeup_view_character%d_eye_back.png", WhichCharacter), Vec2(390, 559), -1);
+    eyeColorSprite =
+        createSprite(face,
+                     SetEyeColor ? NumberedPicture("makeup_view_Eyecolor_%d.png", SetEyeColor)
+                                 : NumberedPicture("makeup_view_character_%d_defualt_eye_color.png", WhichCharacter),
+                     Vec2(390, 559), -1);
 
     // 3. Eye shadow: hidden item 1 when none is worn; an item sits at its own place.
-    eyeShadowSprite = createSprite(face, NumberedPicture("makeup_view_Eye_shadow_%d.png", SetEyeShadow ? SetEyeShadow : 1),
-                                   Vec2(393, 579), 1);
+    eyeShadowSprite = createSprite(
+        face, NumberedPicture("makeup_view_Eye_shadow_%d.png", SetEyeShadow ? SetEyeShadow : 1), Vec2(393, 579), 1);
     eyeShadowSprite->setVisible(SetEyeShadow != 0);
     if (SetEyeShadow) eyeShadowSprite->setPosition(shadowPosition(SetEyeShadow));
 
     // 4. Eyeliner.
-    eyeLinerSprite = createSprite(face, SetEyeLiner ? NumberedPicture("makeup_view_EyeLiner_%d.png", SetEyeLiner)
-                                                    : std::string("makeup_view_up_eye_liner.png"),
+    eyeLinerSprite = createSprite(face,
+                                  SetEyeLiner ? NumberedPicture("makeup_view_EyeLiner_%d.png", SetEyeLiner)
+                                              : std::string("makeup_view_up_eye_liner.png"),
                                   Vec2(390, 560), 1);
     eyeLinerSprite->setVisible(SetEyeLiner != 0);
 
     // 5. Plain lashes: a chosen style drawn black, else the character's own, hidden under a colour.
     if (SetEyeLash) {
-        eyeLashSprite = createSprite(face, NumberedPicture("Makeup_character_Eyelash_%d.png", SetEyeLash), Vec2(391, 574), 1);
+        eyeLashSprite =
+            createSprite(face, NumberedPicture("Makeup_character_Eyelash_%d.png", SetEyeLash), Vec2(391, 574), 1);
         eyeLashSprite->setColor(engine::Color3B(0, 0, 0));
     } else {
-        eyeLashSprite = createSprite(face, NumberedPicture("Makeup_character_defualt_%d_Eyelash.png", WhichCharacter), Vec2(391, 574), 1);
+        eyeLashSprite = createSprite(face, NumberedPicture("Makeup_character_defualt_%d_Eyelash.png", WhichCharacter),
+                                     Vec2(391, 574), 1);
         eyeLashSprite->setVisible(SetEyeLashColor == 0);
     }
 
@@ -151,8 +157,9 @@ void MakeUp::buildFace() {
     // style has no style picture, so the "up" lash takes the tint.
     if (SetEyeLashColor) {
         const int style = TintedLashStyle();
-        eyeLashColorSprite = createSprite(face, style ? NumberedPicture("Makeup_character_Eyelash_%d.png", style)
-                                                      : std::string("Makeup_character_up_eye_lash.png"),
+        eyeLashColorSprite = createSprite(face,
+                                          style ? NumberedPicture("Makeup_character_Eyelash_%d.png", style)
+                                                : std::string("Makeup_character_up_eye_lash.png"),
                                           Vec2(391, 574), 1);
         eyeLashColorSprite->setColor(EyeLashTint(SetEyeLashColor));
     } else {
@@ -161,8 +168,9 @@ void MakeUp::buildFace() {
     }
 
     // 7. Eyebrows.
-    eyeBrowSprite = createSprite(face, SetEyeBrow ? NumberedPicture("makeup_view_EyeBrow_%d.png", SetEyeBrow)
-                                                  : NumberedPicture("makeup_view_EyeBrow_defualt_%d.png", WhichCharacter),
+    eyeBrowSprite = createSprite(face,
+                                 SetEyeBrow ? NumberedPicture("makeup_view_EyeBrow_%d.png", SetEyeBrow)
+                                            : NumberedPicture("makeup_view_EyeBrow_defualt_%d.png", WhichCharacter),
                                  Vec2(394, 609), 1);
 
     // 8-9. Lipstick and gloss.
@@ -174,8 +182,9 @@ void MakeUp::buildFace() {
     blushSprite = whileWorn(createSprite, "makeup_view_blush_%d.png", SetBlush, Vec2(387, 482));
 
     // 11-13. Hair, earrings and crown, with the hues they were given.
-    hairSprite = createSpriteWithHue(face, SetHair ? NumberedPicture("Makeup_character_hair_%d.png", SetHair)
-                                                   : NumberedPicture("Makeup_character_defualt_hair_%d.png", WhichCharacter),
+    hairSprite = createSpriteWithHue(face,
+                                     SetHair ? NumberedPicture("Makeup_character_hair_%d.png", SetHair)
+                                             : NumberedPicture("Makeup_character_defualt_hair_%d.png", WhichCharacter),
                                      Vec2(388, 446), 1);
     earRingSprite = whileWorn(createSpriteWithHue, "makeup_view_Earring_%d.png", SetEarRing, Vec2(389, 398));
     crownSprite = whileWorn(createSpriteWithHue, "makeup_view_crown_%d.png", SetCrown, Vec2(402, 786));
@@ -236,7 +245,8 @@ void MakeUp::buildSubPanel() {
 }
 
 void MakeUp::Start_Vocal(float) {
-    PlayEffectOnce(engine::random32() % 2 == 0 ? "IT;S MAKE UP TIME.mp3" : "I WANT TO LOOK BEAUTIFUL CAN YOU HELP FOR MAKE UP .mp3");
+    PlayEffectOnce(engine::random32() % 2 == 0 ? "IT;S MAKE UP TIME.mp3"
+                                               : "I WANT TO LOOK BEAUTIFUL CAN YOU HELP FOR MAKE UP .mp3");
 }
 
 void MakeUp::EnabledKeyBack(float) { ListenForKeys(this); }

@@ -79,7 +79,8 @@ void MakeUp::changeSubItem() {
     const int pages = (count + perPage - 1) / perPage;
     if (subPage < 0 || subPage >= pages) return;
     hideAllThumbnails();
-    for (int k = subPage * perPage + 1; k <= count && k <= (subPage + 1) * perPage; ++k) thumb[mainTag][k]->setScale(1.0f);
+    for (int k = subPage * perPage + 1; k <= count && k <= (subPage + 1) * perPage; ++k)
+        thumb[mainTag][k]->setScale(1.0f);
     // The ends mark their backward or forward arrow inactive; a category of two pages sets the
     // other arrow too, pages in between make both active.
     if (subPage == 0) {

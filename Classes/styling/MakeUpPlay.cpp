@@ -38,7 +38,11 @@ const Category& CategoryOf(int c) {
     static const Category table[MakeUp::kCategories + 1] = {
         {},
         {&SetHair, "Makeup_character_hair_%d.png", "Makeup_character_defualt_hair_%d.png", false, {404, 767}},
-        {&SetEyeColor, "makeup_view_Eyecolor_%d.png", "makeup_view_character_%d_defualt_eye_color.png", false, {395, 549}},
+        {&SetEyeColor,
+         "makeup_view_Eyecolor_%d.png",
+         "makeup_view_character_%d_defualt_eye_color.png",
+         false,
+         {395, 549}},
         {&SetEyeBrow, "makeup_view_EyeBrow_%d.png", "makeup_view_EyeBrow_defualt_%d.png", false, {397, 607}},
         {&SetEyeLiner, "makeup_view_EyeLiner_%d.png", nullptr, true, {392, 547}},
         {&SetEyeShadow, "makeup_view_Eye_shadow_%d.png", nullptr, true, {392, 547}},
@@ -86,7 +90,9 @@ bool MakeUp::onTouchBegan(engine::Touch* touch, engine::Event*) {
     return true;
 }
 
-void MakeUp::onTouchMoved(engine::Touch* touch, engine::Event*) { touchPoint = convertToNodeSpace(touch->getLocation()); }
+void MakeUp::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    touchPoint = convertToNodeSpace(touch->getLocation());
+}
 
 void MakeUp::onTouchEnded(engine::Touch* touch, engine::Event*) {
     touchPoint = convertToNodeSpace(touch->getLocation());
@@ -98,8 +104,10 @@ bool MakeUp::pressButtons() {
     const bool home = IsHit(homeButton, touchPoint);
     if (!home && !IsHit(nextButton, touchPoint)) return false;
     // The home button silences what is still playing; a voice may follow the next button out.
-    if (home) LeaveByButton(homeButton, true, &LevelScreen::createScene);
-    else LeaveByButton(nextButton, false, &Dressup::createScene);
+    if (home)
+        LeaveByButton(homeButton, true, &LevelScreen::createScene);
+    else
+        LeaveByButton(nextButton, false, &Dressup::createScene);
     return true;
 }
 
@@ -221,9 +229,9 @@ bool MakeUp::tapThumbnail(int c, int k) {
 }
 
 Sprite* MakeUp::faceLayer(int c) const {
-    Sprite* const layers[kCategories + 1] = {nullptr,        hairSprite,   eyeColorSprite, eyeBrowSprite, eyeLinerSprite,
-                                             eyeShadowSprite, eyeLashColorSprite, eyeLashSprite, blushSprite, lipsSprite,
-                                             lipsGlowSprite, earRingSprite, crownSprite};
+    Sprite* const layers[kCategories + 1] = {
+        nullptr,       hairSprite,  eyeColorSprite, eyeBrowSprite,  eyeLinerSprite, eyeShadowSprite, eyeLashColorSprite,
+        eyeLashSprite, blushSprite, lipsSprite,     lipsGlowSprite, earRingSprite,  crownSprite};
     return (c >= 1 && c <= kCategories) ? layers[c] : nullptr;
 }
 

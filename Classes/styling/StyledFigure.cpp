@@ -43,7 +43,8 @@ void BuildLashes(Sprite* body, StyledFigure& figure) {
         figure.eyeLashSprite = Plain(body, NumberedPicture("character_defualt_%d_Eyelash.png", WhichCharacter), at,
                                      kOverBody, SetEyeLashColor == 0);
     } else {
-        figure.eyeLashSprite = Plain(body, NumberedPicture("Dressup_view_Eyelash_%d.png", SetEyeLash), at, kOverBody, true);
+        figure.eyeLashSprite =
+            Plain(body, NumberedPicture("Dressup_view_Eyelash_%d.png", SetEyeLash), at, kOverBody, true);
     }
     if (SetEyeLashColor == 0) {
         // Nothing to tint: the face close-up's lash stands in, hidden, under the face.
@@ -62,7 +63,8 @@ void BuildLashes(Sprite* body, StyledFigure& figure) {
 // The dress over the default clothes. The photo booth makes the default clothes only when no
 // dress is worn; dress-up always makes them, so its play can swap between the two.
 void BuildClothes(Sprite* body, StyledFigure& figure, StyledFigureVariant variant) {
-    figure.dressSprite = createSpriteWithHue(body, NumberedPicture("Dressup_view_Dress_%d.png", 1), Vec2(342, 452), kOverBody);
+    figure.dressSprite =
+        createSpriteWithHue(body, NumberedPicture("Dressup_view_Dress_%d.png", 1), Vec2(342, 452), kOverBody);
     figure.dressSprite->setVisible(false);
     if (variant == StyledFigureVariant::Dressup || SetDress == 0) {
         figure.defaultClothSprite = createSpriteWithHue(body, "character_defualt_cloth.png", Vec2(340, 580), kOverBody);
@@ -95,16 +97,18 @@ void SwapPicture(Sprite* sprite, const std::string& file) {
 
 void BuildStyledFigure(engine::Node* parent, Vec2 position, StyledFigure& figure, StyledFigureVariant variant) {
     figure = StyledFigure{};
-    Sprite* body = createSprite(parent, NumberedPicture("Dressup_view_character_%d.png", WhichCharacter), position, kOverBody);
+    Sprite* body =
+        createSprite(parent, NumberedPicture("Dressup_view_character_%d.png", WhichCharacter), position, kOverBody);
     figure.characterSprite = body;
 
     // Eyes: the whites, then the iris, both behind the body.
     figure.eyeBackSprite = Plain(body, NumberedPicture("Dressup_view_character_%d_eye_back.png", WhichCharacter),
                                  Vec2(373, 804), kBehindBody, true);
-    figure.eyeColorSprite = Plain(body,
-                                  SetEyeColor != 0 ? NumberedPicture("Dressup_view_Eyecolor_%d.png", SetEyeColor)
-                                                   : NumberedPicture("character_%d_defualt_eye_color.png", WhichCharacter),
-                                  Vec2(kIrisRestX, kIrisRestY), kBehindBody, true);
+    figure.eyeColorSprite =
+        Plain(body,
+              SetEyeColor != 0 ? NumberedPicture("Dressup_view_Eyecolor_%d.png", SetEyeColor)
+                               : NumberedPicture("character_%d_defualt_eye_color.png", WhichCharacter),
+              Vec2(kIrisRestX, kIrisRestY), kBehindBody, true);
 
     // Make-up, as chosen in the face close-up; a style of 0 keeps a hidden stand-in of the family.
     auto makeUp = [body](const char* family, int n, Vec2 at) {
@@ -134,9 +138,11 @@ void BuildStyledFigure(engine::Node* parent, Vec2 position, StyledFigure& figure
 
     // Hair: the chosen style, or the character's own hair a little lower; the hue tints either.
     if (SetHair != 0) {
-        figure.hairSprite = createSpriteWithHue(body, NumberedPicture("Dressup_view_Hair_%d.png", SetHair), Vec2(372, 785), kOverBody);
+        figure.hairSprite =
+            createSpriteWithHue(body, NumberedPicture("Dressup_view_Hair_%d.png", SetHair), Vec2(372, 785), kOverBody);
     } else {
-        figure.hairSprite = createSpriteWithHue(body, DefaultHairPicture(), Vec2(kDefaultHairX, kDefaultHairY), kOverBody);
+        figure.hairSprite =
+            createSpriteWithHue(body, DefaultHairPicture(), Vec2(kDefaultHairX, kDefaultHairY), kOverBody);
     }
     if (HairColor != 0) figure.hairSprite->setHue(HairColor);
 

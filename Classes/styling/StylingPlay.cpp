@@ -29,8 +29,8 @@ void BurstAt(ParticleSetup* layer, engine::Vec2 design) {
 bool IsHit(const engine::Node* node, engine::Vec2 point) { return node && node->getBoundingBox().containsPoint(point); }
 
 engine::Action* WiggleForever(float first, float second) {
-    return engine::RepeatForever::create(
-        engine::Sequence::create(engine::RotateTo::create(0.5f, first), engine::RotateTo::create(0.5f, second), nullptr));
+    return engine::RepeatForever::create(engine::Sequence::create(engine::RotateTo::create(0.5f, first),
+                                                                  engine::RotateTo::create(0.5f, second), nullptr));
 }
 
 void StandStill(engine::Node* node) {

@@ -19,9 +19,7 @@ bool ActionInterval::initWithDuration(float seconds) {
     return true;
 }
 
-bool ActionInterval::isDone() const {
-    return stepped_ && elapsed_ >= static_cast<double>(duration_) - kTimeTolerance;
-}
+bool ActionInterval::isDone() const { return stepped_ && elapsed_ >= static_cast<double>(duration_) - kTimeTolerance; }
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);

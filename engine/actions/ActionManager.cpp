@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 struct Entry {
-    Node* target = nullptr;  // null once the target has been destroyed
+    Node* target = nullptr;               // null once the target has been destroyed
     std::vector<RefPtr<Action>> actions;  // null slots are removed actions awaiting the sweep
     bool paused = false;
     bool hasHoles = false;
@@ -77,8 +77,7 @@ struct ActionManager::Impl {
         for (auto& entry : entries) {
             if (!entry->hasHoles) continue;
             auto& actions = entry->actions;
-            actions.erase(std::remove_if(actions.begin(), actions.end(),
-                                         [](const RefPtr<Action>& a) { return !a; }),
+            actions.erase(std::remove_if(actions.begin(), actions.end(), [](const RefPtr<Action>& a) { return !a; }),
                           actions.end());
             entry->hasHoles = false;
         }
@@ -187,8 +186,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const Entry* entry = impl_->find(target);
     if (!entry) return 0;
-    return static_cast<std::size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
-                                                  [](const RefPtr<Action>& a) { return bool(a); }));
+    return static_cast<std::size_t>(
+        std::count_if(entry->actions.begin(), entry->actions.end(), [](const RefPtr<Action>& a) { return bool(a); }));
 }
 
 void ActionManager::pauseTarget(Node* target) {

@@ -29,7 +29,9 @@ void Animate::startWithTarget(Node* target) {
         if (animation_->getRestoreOriginalFrame()) originalFrame_ = frameTarget_->getAnimationFrame();
     } else if (target && !warned_) {
         warned_ = true;
-        ENGINE_LOGW("Action", "Animate: the target node shows no pictures (it is not a sprite); the animation leaves it unchanged");
+        ENGINE_LOGW(
+            "Action",
+            "Animate: the target node shows no pictures (it is not a sprite); the animation leaves it unchanged");
     }
 }
 

@@ -15,8 +15,7 @@ class Animation : public Ref {
 public:
     // An empty animation (add frames with addFrameWithFile), 0 s per frame, one loop.
     static Animation* create();
-    static Animation* create(const std::vector<std::string>& pictureFiles, float delayPerUnit,
-                             unsigned loops = 1);
+    static Animation* create(const std::vector<std::string>& pictureFiles, float delayPerUnit, unsigned loops = 1);
 
     void addFrameWithFile(const std::string& pictureFile);
     const std::vector<std::string>& getFrames() const { return frames_; }

@@ -35,7 +35,7 @@ protected:
 private:
     RefPtr<FiniteTimeAction> inner_;
     uint32_t times_ = 0;
-    uint32_t cycle_ = 0;       // the cycle now running, or `times_` when all are over
+    uint32_t cycle_ = 0;  // the cycle now running, or `times_` when all are over
     bool innerRunning_ = false;
 };
 

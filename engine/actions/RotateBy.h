@@ -9,9 +9,7 @@ namespace engine {
 class RotateBy : public PropertyTween<RotateBy, Vec2> {
 public:
     static RotateBy* create(float duration, float angle) { return make(duration, {angle, angle}); }
-    static RotateBy* create(float duration, float angleX, float angleY) {
-        return make(duration, {angleX, angleY});
-    }
+    static RotateBy* create(float duration, float angleX, float angleY) { return make(duration, {angleX, angleY}); }
 
     static Vec2 read(const Node& node) { return {node.getRotationSkewX(), node.getRotationSkewY()}; }
     static void write(Node& node, const Vec2& angles) {

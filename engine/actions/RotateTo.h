@@ -15,9 +15,7 @@ namespace engine {
 class RotateTo : public PropertyTween<RotateTo, Vec2> {
 public:
     static RotateTo* create(float duration, float angle) { return make(duration, {angle, angle}); }
-    static RotateTo* create(float duration, float angleX, float angleY) {
-        return make(duration, {angleX, angleY});
-    }
+    static RotateTo* create(float duration, float angleX, float angleY) { return make(duration, {angleX, angleY}); }
 
     static Vec2 read(const Node& node) { return {node.getRotationSkewX(), node.getRotationSkewY()}; }
     static void write(Node& node, const Vec2& angles) {

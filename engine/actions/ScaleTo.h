@@ -8,9 +8,7 @@ namespace engine {
 class ScaleTo : public PropertyTween<ScaleTo, Vec2> {
 public:
     static ScaleTo* create(float duration, float scale) { return make(duration, {scale, scale}); }
-    static ScaleTo* create(float duration, float scaleX, float scaleY) {
-        return make(duration, {scaleX, scaleY});
-    }
+    static ScaleTo* create(float duration, float scaleX, float scaleY) { return make(duration, {scaleX, scaleY}); }
 
     static Vec2 read(const Node& node) { return {node.getScaleX(), node.getScaleY()}; }
     static void write(Node& node, const Vec2& scale) { node.setScale(scale.x, scale.y); }

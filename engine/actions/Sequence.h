@@ -44,8 +44,8 @@ private:
     std::vector<RefPtr<FiniteTimeAction>> parts_;
     std::vector<double> starts_;  // start time of each part, seconds from the sequence's start
     double total_ = 0.0;
-    std::size_t next_ = 0;     // the first part not yet started
-    bool partRunning_ = false; // parts_[next_ - 1] is started and not yet stopped
+    std::size_t next_ = 0;      // the first part not yet started
+    bool partRunning_ = false;  // parts_[next_ - 1] is started and not yet stopped
 };
 
 }  // namespace engine

@@ -74,8 +74,6 @@ Spawn* Spawn::clone() const {
     return copy;
 }
 
-Spawn* Spawn::reverse() const {
-    return create(copiesOf(parts_, true));
-}
+Spawn* Spawn::reverse() const { return create(copiesOf(parts_, true)); }
 
 }  // namespace engine

@@ -28,16 +28,20 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
 std::string AudioEngine::resolve(const std::string& file) {
     std::string path = FileUtils::getInstance().fullPathForFilename(file);
     const char* problem = nullptr;
-    if (file.empty()) problem = "an empty sound file name";
-    else if (path.empty()) problem = "cannot find sound file";
+    if (file.empty())
+        problem = "an empty sound file name";
+    else if (path.empty())
+        problem = "cannot find sound file";
     else {
         struct stat st {};
         if (::stat(path.c_str(), &st) != 0 || st.st_size == 0) problem = "empty sound file";
     }
     if (!problem) return path;
     if (loggedFiles_.insert(file).second) {
-        if (file.empty()) ENGINE_LOGW("AudioEngine", "%s was asked for; playing nothing", problem);
-        else ENGINE_LOGW("AudioEngine", "%s %s; playing nothing", problem, file.c_str());
+        if (file.empty())
+            ENGINE_LOGW("AudioEngine", "%s was asked for; playing nothing", problem);
+        else
+            ENGINE_LOGW("AudioEngine", "%s %s; playing nothing", problem, file.c_str());
     }
     return "";
 }
@@ -52,7 +56,8 @@ void AudioEngine::record(const AudioEvent& event) {
 
 bool AudioEngine::acceptVolume(float& volume, const char* what, float current) {
     if (std::isnan(volume)) {
-        ENGINE_LOGW("AudioEngine", "%s volume must be a number from 0 to 1; keeping %g", what, static_cast<double>(current));
+        ENGINE_LOGW("AudioEngine", "%s volume must be a number from 0 to 1; keeping %g", what,
+                    static_cast<double>(current));
         return false;
     }
     volume = std::clamp(volume, 0.f, 1.f);
@@ -128,8 +133,10 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     event.loop = loop;
     const std::string path = resolve(file);
     event.found = !path.empty();
-    if (event.found) backend_->playMusic(path, loop);
-    else backend_->stopMusic();
+    if (event.found)
+        backend_->playMusic(path, loop);
+    else
+        backend_->stopMusic();
     record(event);
 }
 

@@ -35,7 +35,8 @@ public:
     void setBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend& getBackend() { return *backend_; }
 
-    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.f, float pan = 0.f, float gain = 1.f);
+    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.f, float pan = 0.f,
+                        float gain = 1.f);
     void stopEffect(unsigned id);
     void stopAllEffects();
     void pauseAllEffects();

@@ -17,7 +17,8 @@ std::string volumeText(float v) {
 std::string formatAudioEvent(const AudioEvent& e) {
     using K = AudioEvent::Kind;
     switch (e.kind) {
-        case K::EffectPlay: return "effect play " + std::to_string(e.id) + " " + e.file + (e.loop ? " loop=1" : " loop=0");
+        case K::EffectPlay:
+            return "effect play " + std::to_string(e.id) + " " + e.file + (e.loop ? " loop=1" : " loop=0");
         case K::EffectStop: return "effect stop " + std::to_string(e.id);
         case K::EffectStopAll: return "effect stopall";
         case K::EffectPauseAll: return "effect pauseall";

@@ -16,8 +16,7 @@ int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 
 
 }  // namespace
 
-SdlMixerAudioBackend::SdlMixerAudioBackend()
-    : channelOwner_(kChannels, 0u), channelGain_(kChannels, 1.f) {}
+SdlMixerAudioBackend::SdlMixerAudioBackend() : channelOwner_(kChannels, 0u), channelGain_(kChannels, 1.f) {}
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     if (state_ != State::Open) return;
@@ -61,7 +60,8 @@ Mix_Chunk* SdlMixerAudioBackend::chunkFor(const std::string& path) {
     auto found = chunks_.find(path);
     if (found != chunks_.end()) return found->second;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) logOnce("decode:" + path, "cannot decode sound file " + path + " (" + Mix_GetError() + "); playing nothing");
+    if (!chunk)
+        logOnce("decode:" + path, "cannot decode sound file " + path + " (" + Mix_GetError() + "); playing nothing");
     chunks_[path] = chunk;
     return chunk;
 }
@@ -76,7 +76,8 @@ void SdlMixerAudioBackend::applyChannelVolume(int channel) {
     Mix_Volume(channel, mixVolume(channelGain_[channel] * effectsVolume_));
 }
 
-void SdlMixerAudioBackend::playEffect(unsigned id, const std::string& path, bool loop, float pitch, float pan, float gain) {
+void SdlMixerAudioBackend::playEffect(unsigned id, const std::string& path, bool loop, float pitch, float pan,
+                                      float gain) {
     if (!ensureOpen()) return silent_.playEffect(id, path, loop, pitch, pan, gain);
     Mix_Chunk* chunk = chunkFor(path);
     if (!chunk) return;

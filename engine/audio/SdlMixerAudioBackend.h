@@ -70,8 +70,8 @@ private:
     std::map<std::string, Mix_Chunk*> chunks_;  // owned; null for files that failed to decode
     std::vector<unsigned> channelOwner_;        // effect id per channel, 0 when none
     std::vector<float> channelGain_;
-    std::map<unsigned, int> channelOfId_;       // only ids that still own their channel
-    Mix_Music* music_ = nullptr;                // owned
+    std::map<unsigned, int> channelOfId_;  // only ids that still own their channel
+    Mix_Music* music_ = nullptr;           // owned
     float effectsVolume_ = 1.f;
     float musicVolume_ = 1.f;
     std::set<std::string> logged_;

@@ -49,9 +49,7 @@ public:
     std::vector<LogLine> lines() const;
     // Lines whose text contains the fragment (and whose tag equals `tag` when it is given).
     std::size_t count(const std::string& fragment, const std::string& tag = "") const;
-    bool contains(const std::string& fragment, const std::string& tag = "") const {
-        return count(fragment, tag) > 0;
-    }
+    bool contains(const std::string& fragment, const std::string& tag = "") const { return count(fragment, tag) > 0; }
     void clear();
 
 private:

@@ -11,8 +11,7 @@ bool Rect::containsPoint(const Vec2& p) const {
 
 bool Rect::intersectsRect(const Rect& o) const {
     if (isEmpty() || o.isEmpty()) return false;
-    return !(getMaxX() < o.getMinX() || o.getMaxX() < getMinX() || getMaxY() < o.getMinY() ||
-             o.getMaxY() < getMinY());
+    return !(getMaxX() < o.getMinX() || o.getMaxX() < getMinX() || getMaxY() < o.getMinY() || o.getMaxY() < getMinY());
 }
 
 Rect Rect::unionWithRect(const Rect& o) const {

@@ -45,11 +45,22 @@ template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }  // NOLINT: implicit by design
-    RefPtr(const RefPtr& o) : p_(o.p_) { if (p_) p_->retain(); }
+    RefPtr(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }  // NOLINT: implicit by design
+    RefPtr(const RefPtr& o) : p_(o.p_) {
+        if (p_) p_->retain();
+    }
     RefPtr(RefPtr&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
-    ~RefPtr() { if (p_) p_->release(); }
-    RefPtr& operator=(RefPtr o) noexcept { T* t = p_; p_ = o.p_; o.p_ = t; return *this; }
+    ~RefPtr() {
+        if (p_) p_->release();
+    }
+    RefPtr& operator=(RefPtr o) noexcept {
+        T* t = p_;
+        p_ = o.p_;
+        o.p_ = t;
+        return *this;
+    }
 
     T* get() const { return p_; }
     T* operator->() const { return p_; }

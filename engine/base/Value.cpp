@@ -13,10 +13,10 @@ struct Value::Node {
     bool boolean = false;
     int64_t integer = 0;
     double real = 0.0;
-    std::string bytes;                 // String and Data
-    std::vector<Value> items;          // Array
-    std::vector<Entry> entries;        // Dictionary, in key order
-    std::vector<uint32_t> byKey;       // Dictionary: entry indices sorted by key, for lookup
+    std::string bytes;            // String and Data
+    std::vector<Value> items;     // Array
+    std::vector<Entry> entries;   // Dictionary, in key order
+    std::vector<uint32_t> byKey;  // Dictionary: entry indices sorted by key, for lookup
     KeyOrder order = KeyOrder::Insertion;
 };
 
@@ -156,13 +156,9 @@ float Value::floatValue(float fallback) const {
     return static_cast<float>(doubleValue(fallback));
 }
 
-const std::string& Value::stringValue() const {
-    return type() == Type::String ? node_->bytes : emptyString();
-}
+const std::string& Value::stringValue() const { return type() == Type::String ? node_->bytes : emptyString(); }
 
-const std::string& Value::dataValue() const {
-    return type() == Type::Data ? node_->bytes : emptyString();
-}
+const std::string& Value::dataValue() const { return type() == Type::Data ? node_->bytes : emptyString(); }
 
 std::size_t Value::size() const {
     switch (type()) {
@@ -177,9 +173,7 @@ const Value& Value::at(std::size_t index) const {
     return node_->items[index];
 }
 
-const std::vector<Value>& Value::items() const {
-    return type() == Type::Array ? node_->items : emptyVector<Value>();
-}
+const std::vector<Value>& Value::items() const { return type() == Type::Array ? node_->items : emptyVector<Value>(); }
 
 const Value* Value::find(std::string_view key) const {
     if (type() != Type::Dictionary) return nullptr;
@@ -200,9 +194,7 @@ const std::vector<Value::Entry>& Value::entries() const {
     return type() == Type::Dictionary ? node_->entries : emptyVector<Entry>();
 }
 
-Value::KeyOrder Value::keyOrder() const {
-    return type() == Type::Dictionary ? node_->order : KeyOrder::Insertion;
-}
+Value::KeyOrder Value::keyOrder() const { return type() == Type::Dictionary ? node_->order : KeyOrder::Insertion; }
 
 bool Value::operator==(const Value& other) const {
     if (node_ == other.node_) return true;

@@ -23,8 +23,10 @@ std::vector<std::string> parameterTypes(const std::string& signature) {
     std::size_t i = 1;
     while (i < signature.size() && signature[i] != ')') {
         char c = signature[i];
-        if (c == 'Z') types.push_back("bool");
-        else if (c == 'I') types.push_back("int");
+        if (c == 'Z')
+            types.push_back("bool");
+        else if (c == 'I')
+            types.push_back("int");
         else if (c == 'L' || c == '[') {
             std::size_t start = i;
             while (i < signature.size() && signature[i] == '[') ++i;
@@ -34,7 +36,8 @@ std::vector<std::string> parameterTypes(const std::string& signature) {
                 i = end;
             }
             types.push_back(signature.compare(start, i + 1 - start, "Ljava/lang/String;") == 0 ? "string" : "?");
-        } else types.push_back("?");
+        } else
+            types.push_back("?");
         ++i;
     }
     if (i >= signature.size()) return {"?"};
@@ -117,8 +120,10 @@ JavaValue JavaHost::callStaticMethod(const JavaMethod& method, const std::vector
         for (auto& arg : event.args) {
             if (arg.type() != JavaValue::Type::String || !arg.handle_) continue;
             auto live = strings_.find(arg.handle_.id);
-            if (live != strings_.end()) arg.text_ = live->second;
-            else released.push_back(arg.handle_.id);
+            if (live != strings_.end())
+                arg.text_ = live->second;
+            else
+                released.push_back(arg.handle_.id);
         }
     }
     for (uint32_t id : released)

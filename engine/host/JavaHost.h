@@ -42,8 +42,8 @@ public:
     static JavaHost& getInstance();
 
     // Adds the method, replacing one with the same key.
-    void registerStaticMethod(const std::string& className, const std::string& methodName,
-                              const std::string& signature, Method method);
+    void registerStaticMethod(const std::string& className, const std::string& methodName, const std::string& signature,
+                              Method method);
     // Removes the method: later lookups miss. Handles already found keep working. False when absent.
     bool unregisterStaticMethod(const std::string& className, const std::string& methodName,
                                 const std::string& signature);

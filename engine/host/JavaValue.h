@@ -13,9 +13,9 @@ class JavaValue {
 public:
     enum class Type { Void, Bool, Int, String };
 
-    JavaValue() = default;  // void
-    JavaValue(bool value) : type_(Type::Bool), bool_(value) {}           // NOLINT: argument lists
-    JavaValue(int value) : type_(Type::Int), int_(value) {}              // NOLINT
+    JavaValue() = default;                                                  // void
+    JavaValue(bool value) : type_(Type::Bool), bool_(value) {}              // NOLINT: argument lists
+    JavaValue(int value) : type_(Type::Int), int_(value) {}                 // NOLINT
     JavaValue(JavaString string) : type_(Type::String), handle_(string) {}  // NOLINT
     // A literal would turn into a bool: make a host string, or use text().
     JavaValue(const char*) = delete;

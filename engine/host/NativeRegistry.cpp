@@ -7,8 +7,7 @@ NativeRegistry& NativeRegistry::getInstance() {
     return registry;
 }
 
-void NativeRegistry::registerNative(const std::string& className, const std::string& methodName,
-                                    Native native) {
+void NativeRegistry::registerNative(const std::string& className, const std::string& methodName, Native native) {
     std::lock_guard<std::mutex> lock(mutex_);
     natives_[{className, methodName}] = std::move(native);
 }

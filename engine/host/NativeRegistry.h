@@ -21,8 +21,7 @@ public:
 
     void registerNative(const std::string& className, const std::string& methodName, Native native);
     // Calls the native on the calling thread; false (and nothing happens) when none is registered.
-    bool call(const std::string& className, const std::string& methodName,
-              const std::vector<std::string>& args = {});
+    bool call(const std::string& className, const std::string& methodName, const std::vector<std::string>& args = {});
     // Finds a native by method name alone, whatever its class (the desktop script names only it).
     bool callByName(const std::string& methodName, const std::vector<std::string>& args = {});
     void clear();

@@ -32,9 +32,9 @@ public:
     // Makes the method absent: later lookups miss.
     void remove(const std::string& className, const std::string& methodName, const std::string& signature);
 
-    std::vector<HostEvent> events() const;    // every lookup and call, in order
-    std::vector<HostEvent> calls() const;     // calls made
-    std::vector<HostEvent> missing() const;   // lookups that found nothing
+    std::vector<HostEvent> events() const;   // every lookup and call, in order
+    std::vector<HostEvent> calls() const;    // calls made
+    std::vector<HostEvent> missing() const;  // lookups that found nothing
     std::vector<std::string> traceLines() const;
     std::size_t callCount(const std::string& methodName) const;
     void clear();

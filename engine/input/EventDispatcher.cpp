@@ -116,9 +116,7 @@ struct EventDispatcher::Impl {
                       entries.end());
     }
 
-    static bool isLive(const Entry& entry) {
-        return !entry.removed && (!entry.node || entry.node->isRunning());
-    }
+    static bool isLive(const Entry& entry) { return !entry.removed && (!entry.node || entry.node->isRunning()); }
 
     // The live listeners of one type, in the order they are asked.
     std::vector<Held> ordered(EventListener::Type type) {
@@ -295,53 +293,52 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& viewPo
         touch->moveTo(viewPoint);
     }
 
-    d.dispatch<EventListenerTouchOneByOne>(
-        EventListener::Type::TouchOneByOne, Event::Type::Touch,
-        [&](EventListenerTouchOneByOne& listener, const Entry& entry, Event& event) {
-            if (phase == TouchPhase::Began) {
-                // A copy: the callback may reassign its own listener's functions.
-                auto began = listener.onTouchBegan;
-                const bool claimed = began && began(touch.get(), &event);
-                if (claimed && !entry.removed) listener.claim(id);
-                return !(claimed && listener.isSwallowTouches());
-            }
-            if (!listener.hasClaimed(id)) return true;
-            std::function<void(Touch*, Event*)> callback;
-            switch (phase) {
-                case TouchPhase::Moved: callback = listener.onTouchMoved; break;
-                case TouchPhase::Ended: callback = listener.onTouchEnded; break;
-                case TouchPhase::Cancelled: callback = listener.onTouchCancelled; break;
-                case TouchPhase::Began: break;
-            }
-            if (callback) callback(touch.get(), &event);
-            return !listener.isSwallowTouches();
-        });
+    d.dispatch<EventListenerTouchOneByOne>(EventListener::Type::TouchOneByOne, Event::Type::Touch,
+                                           [&](EventListenerTouchOneByOne& listener, const Entry& entry, Event& event) {
+                                               if (phase == TouchPhase::Began) {
+                                                   // A copy: the callback may reassign its own listener's functions.
+                                                   auto began = listener.onTouchBegan;
+                                                   const bool claimed = began && began(touch.get(), &event);
+                                                   if (claimed && !entry.removed) listener.claim(id);
+                                                   return !(claimed && listener.isSwallowTouches());
+                                               }
+                                               if (!listener.hasClaimed(id)) return true;
+                                               std::function<void(Touch*, Event*)> callback;
+                                               switch (phase) {
+                                                   case TouchPhase::Moved: callback = listener.onTouchMoved; break;
+                                                   case TouchPhase::Ended: callback = listener.onTouchEnded; break;
+                                                   case TouchPhase::Cancelled:
+                                                       callback = listener.onTouchCancelled;
+                                                       break;
+                                                   case TouchPhase::Began: break;
+                                               }
+                                               if (callback) callback(touch.get(), &event);
+                                               return !listener.isSwallowTouches();
+                                           });
     if (ends) d.forgetTouch(id);
 }
 
 void EventDispatcher::dispatchKey(int keyCode, bool pressed) {
     Impl& d = *impl_;
     if (!d.enabled) return;
-    d.dispatch<EventListenerKeyboard>(
-        EventListener::Type::Keyboard, Event::Type::Keyboard,
-        [&](EventListenerKeyboard& listener, const Entry&, Event& event) {
-            auto callback = pressed ? listener.onKeyPressed : listener.onKeyReleased;
-            if (callback) callback(keyCode, &event);
-            return true;
-        });
+    d.dispatch<EventListenerKeyboard>(EventListener::Type::Keyboard, Event::Type::Keyboard,
+                                      [&](EventListenerKeyboard& listener, const Entry&, Event& event) {
+                                          auto callback = pressed ? listener.onKeyPressed : listener.onKeyReleased;
+                                          if (callback) callback(keyCode, &event);
+                                          return true;
+                                      });
 }
 
 void EventDispatcher::dispatchAcceleration(const Acceleration& acceleration) {
     Impl& d = *impl_;
     if (!d.enabled || !d.accelerometer) return;
-    d.dispatch<EventListenerAcceleration>(
-        EventListener::Type::Acceleration, Event::Type::Acceleration,
-        [&](EventListenerAcceleration& listener, const Entry&, Event& event) {
-            Acceleration reading = acceleration;
-            auto callback = listener.onAccelerationEvent;
-            if (callback) callback(&reading, &event);
-            return true;
-        });
+    d.dispatch<EventListenerAcceleration>(EventListener::Type::Acceleration, Event::Type::Acceleration,
+                                          [&](EventListenerAcceleration& listener, const Entry&, Event& event) {
+                                              Acceleration reading = acceleration;
+                                              auto callback = listener.onAccelerationEvent;
+                                              if (callback) callback(&reading, &event);
+                                              return true;
+                                          });
 }
 
 void EventDispatcher::reset() {

@@ -2,8 +2,7 @@
 
 namespace engine {
 
-EventListenerAcceleration* EventListenerAcceleration::create(
-    std::function<void(Acceleration*, Event*)> callback) {
+EventListenerAcceleration* EventListenerAcceleration::create(std::function<void(Acceleration*, Event*)> callback) {
     auto* listener = new EventListenerAcceleration();
     listener->onAccelerationEvent = std::move(callback);
     return autoreleased(listener);

@@ -7,10 +7,7 @@ namespace engine {
 Touch* Touch::create(int id, const Vec2& viewPoint) { return autoreleased(new Touch(id, viewPoint)); }
 
 Touch::Touch(int id, const Vec2& viewPoint)
-    : id_(id),
-      locationInView_(viewPoint),
-      previousLocationInView_(viewPoint),
-      startLocationInView_(viewPoint) {
+    : id_(id), locationInView_(viewPoint), previousLocationInView_(viewPoint), startLocationInView_(viewPoint) {
     location_ = previousLocation_ = startLocation_ = Director::getInstance().convertToGL(viewPoint);
 }
 

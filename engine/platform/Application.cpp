@@ -33,8 +33,7 @@ void Application::setGLContextAttrs(const GLContextAttributes& attrs) { gAttrs =
 
 std::string Application::getCurrentLanguageCode() const {
     const char* lang = std::getenv("LANG");
-    if (lang && lang[0] >= 'a' && lang[0] <= 'z' && lang[1] >= 'a' && lang[1] <= 'z')
-        return std::string(lang, 2);
+    if (lang && lang[0] >= 'a' && lang[0] <= 'z' && lang[1] >= 'a' && lang[1] <= 'z') return std::string(lang, 2);
     return "en";
 }
 

@@ -20,10 +20,10 @@ bool checkGLError(const char* what, const char* file, int line);
 
 // Debug builds check each wrapped call; release builds only run it.
 #ifndef NDEBUG
-#define CHECK_GL(call)                                                   \
-    do {                                                                 \
-        call;                                                            \
-        ::engine::checkGLError(#call, __FILE__, __LINE__);               \
+#define CHECK_GL(call)                                     \
+    do {                                                   \
+        call;                                              \
+        ::engine::checkGLError(#call, __FILE__, __LINE__); \
     } while (0)
 #define CHECK_GL_ERROR_DEBUG() ::engine::checkGLError("previous GL calls", __FILE__, __LINE__)
 #else

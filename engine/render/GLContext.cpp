@@ -149,8 +149,7 @@ GLContext::~GLContext() {
 }
 
 std::unique_ptr<GLContext> GLContext::create(GLContextMode mode, int width, int height,
-                                             const GLContextAttributes& attributes,
-                                             const std::string& title) {
+                                             const GLContextAttributes& attributes, const std::string& title) {
     if (g_current) {
         ENGINE_LOGE("GLContext", "a GL context already exists; destroy it before creating another");
         return nullptr;
@@ -169,9 +168,8 @@ std::unique_ptr<GLContext> GLContext::create(GLContextMode mode, int width, int 
         const std::string renderer = glString(GL_RENDERER);
         for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader"})
             context->drawsOnCpu_ = context->drawsOnCpu_ || renderer.find(cpu) != std::string::npos;
-        ENGINE_LOGI("GLContext", "GL %s on %s through %s, %d x %d", glString(GL_VERSION),
-                    glString(GL_RENDERER), context->backend_.c_str(), context->getDrawableWidth(),
-                    context->getDrawableHeight());
+        ENGINE_LOGI("GLContext", "GL %s on %s through %s, %d x %d", glString(GL_VERSION), glString(GL_RENDERER),
+                    context->backend_.c_str(), context->getDrawableWidth(), context->getDrawableHeight());
     }
     g_current = context.get();
     return context;
@@ -250,11 +248,9 @@ bool GLContext::openSdl(const char* driver, bool hidden, int width, int height, 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
 
     Uint32 flags = SDL_WINDOW_OPENGL | (hidden ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
-    d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                height, flags);
+    d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (d.window) d.sdlContext = SDL_GL_CreateContext(d.window);
-    if (d.sdlContext && SDL_GL_MakeCurrent(d.window, d.sdlContext) == 0 && glMajorVersion() >= 2)
-        return true;
+    if (d.sdlContext && SDL_GL_MakeCurrent(d.window, d.sdlContext) == 0 && glMajorVersion() >= 2) return true;
     d.closeSdl();
     return false;
 }
@@ -265,11 +261,10 @@ bool GLContext::openEgl(int width, int height) {
     EglApi& egl = d.egl;
 
     const char* clientExtensions = egl.queryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
-    auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-        egl.getProcAddress("eglGetPlatformDisplayEXT"));
+    auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(egl.getProcAddress("eglGetPlatformDisplayEXT"));
     EGLint major = 0, minor = 0;
-    if (getPlatformDisplay && clientExtensions &&
-        std::strstr(clientExtensions, "EGL_MESA_platform_surfaceless")) {
+    if (getPlatformDisplay && clientExtensions && std::strstr(clientExtensions, "EGL_MESA_platform_surfaceless")) {
         d.eglDisplay = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         if (d.eglDisplay != EGL_NO_DISPLAY && !egl.initialize(d.eglDisplay, &major, &minor))
             d.eglDisplay = EGL_NO_DISPLAY;
@@ -286,11 +281,10 @@ bool GLContext::openEgl(int width, int height) {
 
     const GLContextAttributes& a = attributes_;
     const EGLint configAttributes[] = {
-        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,   EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
-        EGL_RED_SIZE,     a.redBits,         EGL_GREEN_SIZE,      a.greenBits,
-        EGL_BLUE_SIZE,    a.blueBits,        EGL_ALPHA_SIZE,      a.alphaBits,
-        EGL_DEPTH_SIZE,   a.depthBits,       EGL_STENCIL_SIZE,    a.stencilBits,
-        EGL_SAMPLES,      a.multisamplingCount, EGL_NONE};
+        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,  EGL_OPENGL_BIT, EGL_RED_SIZE,
+        a.redBits,        EGL_GREEN_SIZE,  a.greenBits,          EGL_BLUE_SIZE,  a.blueBits,
+        EGL_ALPHA_SIZE,   a.alphaBits,     EGL_DEPTH_SIZE,       a.depthBits,    EGL_STENCIL_SIZE,
+        a.stencilBits,    EGL_SAMPLES,     a.multisamplingCount, EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!egl.chooseConfig(d.eglDisplay, configAttributes, &config, 1, &count) || count < 1) {
@@ -299,10 +293,9 @@ bool GLContext::openEgl(int width, int height) {
     }
     const EGLint surfaceAttributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
     d.eglSurface = egl.createPbufferSurface(d.eglDisplay, config, surfaceAttributes);
-    if (d.eglSurface != EGL_NO_SURFACE)
-        d.eglContext = egl.createContext(d.eglDisplay, config, EGL_NO_CONTEXT, nullptr);
-    if (d.eglContext == EGL_NO_CONTEXT ||
-        !egl.makeCurrent(d.eglDisplay, d.eglSurface, d.eglSurface, d.eglContext) || glMajorVersion() < 2) {
+    if (d.eglSurface != EGL_NO_SURFACE) d.eglContext = egl.createContext(d.eglDisplay, config, EGL_NO_CONTEXT, nullptr);
+    if (d.eglContext == EGL_NO_CONTEXT || !egl.makeCurrent(d.eglDisplay, d.eglSurface, d.eglSurface, d.eglContext) ||
+        glMajorVersion() < 2) {
         d.closeEgl();
         return false;
     }
@@ -336,7 +329,8 @@ int GLContext::getDrawableHeight() const {
 SDL_Window* GLContext::getWindow() const { return impl_->window; }
 
 void GLContext::makeCurrent() {
-    if (impl_->sdlContext) SDL_GL_MakeCurrent(impl_->window, impl_->sdlContext);
+    if (impl_->sdlContext)
+        SDL_GL_MakeCurrent(impl_->window, impl_->sdlContext);
     else if (impl_->eglContext != EGL_NO_CONTEXT)
         impl_->egl.makeCurrent(impl_->eglDisplay, impl_->eglSurface, impl_->eglSurface, impl_->eglContext);
 }

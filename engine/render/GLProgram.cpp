@@ -83,8 +83,7 @@ GLuint compile(GLenum kind, const std::string& source, const std::string& progra
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
         ENGINE_LOGE("GLProgram", "cannot compile the %s shader of %s: %s",
-                    kind == GL_VERTEX_SHADER ? "vertex" : "fragment", programName.c_str(),
-                    shaderLog(shader).c_str());
+                    kind == GL_VERTEX_SHADER ? "vertex" : "fragment", programName.c_str(), shaderLog(shader).c_str());
         glDeleteShader(shader);
         return 0;
     }
@@ -104,8 +103,7 @@ GLProgram* GLProgram::createWithSources(const std::string& vertexSource, const s
 }
 
 GLProgram::~GLProgram() {
-    if (program_ && generation_ == GLContext::generation() && GLContext::isGLAvailable())
-        glDeleteProgram(program_);
+    if (program_ && generation_ == GLContext::generation() && GLContext::isGLAvailable()) glDeleteProgram(program_);
 }
 
 bool GLProgram::isLinked() const {
@@ -158,8 +156,8 @@ bool GLProgram::compileAndLink() {
         GLsizei length = 0;
         GLint size = 0;
         GLenum type = 0;
-        glGetActiveUniform(program, static_cast<GLuint>(i), static_cast<GLsizei>(buffer.size()), &length, &size,
-                           &type, buffer.data());
+        glGetActiveUniform(program, static_cast<GLuint>(i), static_cast<GLsizei>(buffer.size()), &length, &size, &type,
+                           buffer.data());
         Uniform uniform;
         uniform.name.assign(buffer.data(), static_cast<std::size_t>(length));
         if (uniform.name.size() > 3 && uniform.name.compare(uniform.name.size() - 3, 3, "[0]") == 0)

@@ -10,10 +10,9 @@ GLProgramCache& GLProgramCache::getInstance() {
 }
 
 GLProgramCache::GLProgramCache() {
-    programs_[SHADER_POSITION_TEXTURE_COLOR] =
-        RefPtr<GLProgram>(GLProgram::createWithSources(GLProgram::POSITION_TEXTURE_COLOR_VERTEX,
-                                                       GLProgram::POSITION_TEXTURE_COLOR_FRAGMENT,
-                                                       SHADER_POSITION_TEXTURE_COLOR));
+    programs_[SHADER_POSITION_TEXTURE_COLOR] = RefPtr<GLProgram>(
+        GLProgram::createWithSources(GLProgram::POSITION_TEXTURE_COLOR_VERTEX,
+                                     GLProgram::POSITION_TEXTURE_COLOR_FRAGMENT, SHADER_POSITION_TEXTURE_COLOR));
 }
 
 void GLProgramCache::addGLProgram(GLProgram* program, const std::string& key) {

@@ -19,15 +19,13 @@ GLProgramState* GLProgramState::create(GLProgram* program) {
 GLProgramState* GLProgramState::createWithProgramName(const std::string& key) {
     GLProgram* program = GLProgramCache::getInstance().getGLProgram(key);
     if (!program) {
-        ENGINE_LOGE("GLProgramState", "no program cached under \"%s\"; using the default sprite program",
-                    key.c_str());
+        ENGINE_LOGE("GLProgramState", "no program cached under \"%s\"; using the default sprite program", key.c_str());
         program = GLProgramCache::getInstance().getDefaultProgram();
     }
     return create(program);
 }
 
-GLProgramState::GLProgramState(GLProgram* program)
-    : program_(program), table_(std::make_shared<UniformTable>()) {}
+GLProgramState::GLProgramState(GLProgram* program) : program_(program), table_(std::make_shared<UniformTable>()) {}
 
 void GLProgramState::set(UniformValue value) {
     UniformTable::iterator slot = table_->end();
@@ -40,8 +38,10 @@ void GLProgramState::set(UniformValue value) {
         table_ = std::make_shared<UniformTable>(*table_);
         slot = table_->begin() + index;
     }
-    if (slot != table_->end()) *slot = std::move(value);
-    else table_->push_back(std::move(value));
+    if (slot != table_->end())
+        *slot = std::move(value);
+    else
+        table_->push_back(std::move(value));
 }
 
 void GLProgramState::setUniformFloat(const std::string& name, float value) {

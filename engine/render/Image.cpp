@@ -29,7 +29,7 @@ Sint64 sinkSize(SDL_RWops* rw) {
 
 Sint64 sinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
     auto* sink = static_cast<MemorySink*>(rw->hidden.unknown.data1);
-    Sint64 base = whence == RW_SEEK_SET ? 0
+    Sint64 base = whence == RW_SEEK_SET   ? 0
                   : whence == RW_SEEK_CUR ? static_cast<Sint64>(sink->position)
                                           : static_cast<Sint64>(sink->bytes.size());
     Sint64 target = base + offset;
@@ -314,7 +314,8 @@ std::string Image::encodePNG(bool withAlpha) const {
         straight.unpremultiplyAlpha();
         for (int y = 0; y < height_; ++y)
             std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
-                        &straight.pixels_[static_cast<std::size_t>(y) * width_ * 4], static_cast<std::size_t>(width_) * 4);
+                        &straight.pixels_[static_cast<std::size_t>(y) * width_ * 4],
+                        static_cast<std::size_t>(width_) * 4);
     } else {
         surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 24, SDL_PIXELFORMAT_RGB24);
         if (!surface) return "";

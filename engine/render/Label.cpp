@@ -11,8 +11,7 @@ namespace engine {
 Label::~Label() = default;
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
-                                   const Size& dimensions, TextHAlignment hAlignment,
-                                   TextVAlignment vAlignment) {
+                                   const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
     Label* label = new Label();
     if (!label->init()) {
         label->release();

@@ -10,8 +10,7 @@ struct Mat4 {
 
     static Mat4 identity() { return {}; }
     // Maps x in [left, right], y in [bottom, top], z in [-near, -far] onto GL's clip cube.
-    static Mat4 orthographic(float left, float right, float bottom, float top, float nearZ = -1.f,
-                             float farZ = 1.f);
+    static Mat4 orthographic(float left, float right, float bottom, float top, float nearZ = -1.f, float farZ = 1.f);
 
     // this * other: `other` applies first.
     Mat4 operator*(const Mat4& other) const;

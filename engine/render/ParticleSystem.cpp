@@ -135,8 +135,8 @@ float clamp01(float v) { return std::min(1.f, std::max(0.f, v)); }
 
 Color4F drawColor(const Color4F& base, const Color4F& variance) {
     const float r = randomMinus1To1(), g = randomMinus1To1(), b = randomMinus1To1(), a = randomMinus1To1();
-    return Color4F(clamp01(base.r + variance.r * r), clamp01(base.g + variance.g * g),
-                   clamp01(base.b + variance.b * b), clamp01(base.a + variance.a * a));
+    return Color4F(clamp01(base.r + variance.r * r), clamp01(base.g + variance.g * g), clamp01(base.b + variance.b * b),
+                   clamp01(base.a + variance.a * a));
 }
 
 // Files that have been reported for naming no usable picture, so each is reported once.
@@ -157,8 +157,8 @@ struct ParticleSystem::Impl {
     Vec2 source;
     bool active = false;
     bool autoRemove = false;
-    double elapsed = 0.0;      // seconds of emission time used
-    double emitCredit = 0.0;   // particles owed but not yet born
+    double elapsed = 0.0;     // seconds of emission time used
+    double emitCredit = 0.0;  // particles owed but not yet born
 
     float rate() const {
         if (!loaded || config.life <= 0.f) return 0.f;
@@ -193,8 +193,8 @@ void ParticleSystem::Impl::emitOne() {
 
     p.timeToLive = life;
     p.color = start;
-    p.colorDelta = Color4F((end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
-                           (end.a - start.a) / life);
+    p.colorDelta =
+        Color4F((end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life, (end.a - start.a) / life);
     p.size = startSize;
     p.sizeDelta = (endSize - startSize) / life;
     p.rotation = spinStart;
@@ -302,8 +302,8 @@ bool ParticleSystem::initWithFile(const std::string& file) {
     }
     s.config = readConfig(root);
     if (s.config.maxParticles > kMaxParticles) {
-        ENGINE_LOGW(kTag, "particle file %s asks for %d particles; taking at most %d", file.c_str(), s.config.maxParticles,
-                    kMaxParticles);
+        ENGINE_LOGW(kTag, "particle file %s asks for %d particles; taking at most %d", file.c_str(),
+                    s.config.maxParticles, kMaxParticles);
         s.config.maxParticles = kMaxParticles;
     }
     if (boundSizes(s.config))
@@ -319,7 +319,8 @@ bool ParticleSystem::initWithFile(const std::string& file) {
         s.texture = TextureCache::getInstance().addImage(FileUtils::getInstance().pathBeside(picture, file));
     } else if (reportedFiles().insert(file).second) {
         if (root.contains("textureImageData"))
-            ENGINE_LOGW(kTag, "particle file %s has only an embedded picture, which is not supported; drawing plain squares",
+            ENGINE_LOGW(kTag,
+                        "particle file %s has only an embedded picture, which is not supported; drawing plain squares",
                         file.c_str());
         else
             ENGINE_LOGW(kTag, "particle file %s names no picture; drawing plain squares", file.c_str());

@@ -103,7 +103,7 @@ public:
         float radialAccel = 0.f;
         float tangentialAccel = 0.f;
         // Radius mode.
-        float angle = 0.f;  // radians anticlockwise from +x
+        float angle = 0.f;       // radians anticlockwise from +x
         float angleDelta = 0.f;  // radians per second
         float radius = 0.f;
         float radiusDelta = 0.f;  // per second

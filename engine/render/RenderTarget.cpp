@@ -73,8 +73,10 @@ unsigned RenderTarget::getFramebuffer() {
     CHECK_GL(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil));
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        ENGINE_LOGE("RenderTarget", "the GL driver refuses a %d x %d framebuffer (status 0x%04x); nothing will be "
-                    "drawn into it", width_, height_, status);
+        ENGINE_LOGE("RenderTarget",
+                    "the GL driver refuses a %d x %d framebuffer (status 0x%04x); nothing will be "
+                    "drawn into it",
+                    width_, height_, status);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteRenderbuffers(1, &depthStencil);
@@ -96,7 +98,8 @@ unsigned RenderTarget::getFramebuffer() {
 void RenderTarget::noteCleared(const Color4F& color) {
     clearColor_ = color;
     const bool transparent = color == Color4F(0, 0, 0, 0);
-    texture_->setPaintedRect(transparent ? Rect() : Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)));
+    texture_->setPaintedRect(transparent ? Rect()
+                                         : Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)));
 }
 
 void RenderTarget::notePainted(const Rect& pixels) {
@@ -122,9 +125,9 @@ void RenderTarget::clear(Renderer& renderer, const Color4F& color) {
 Image RenderTarget::readImage() {
     if (renderer_) renderer_->flush();
     if (!GLContext::isGLAvailable()) {
-        return Image(width_, height_,
-                     Color4B(toByte(clearColor_.r), toByte(clearColor_.g), toByte(clearColor_.b), toByte(clearColor_.a)),
-                     true);
+        return Image(
+            width_, height_,
+            Color4B(toByte(clearColor_.r), toByte(clearColor_.g), toByte(clearColor_.b), toByte(clearColor_.a)), true);
     }
     Image image(width_, height_, Color4B(0, 0, 0, 0), true);
     GLuint framebuffer = getFramebuffer();

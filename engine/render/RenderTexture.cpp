@@ -30,8 +30,10 @@ RenderTexture* RenderTexture::create(int width, int height) {
 bool RenderTexture::initWithSize(int width, int height) {
     if (!Node::init()) return false;
     if (width <= 0 || height <= 0) {
-        ENGINE_LOGE("RenderTexture", "a render texture of %d x %d pixels cannot be made; using 1 x 1 (give a "
-                    "positive size)", width, height);
+        ENGINE_LOGE("RenderTexture",
+                    "a render texture of %d x %d pixels cannot be made; using 1 x 1 (give a "
+                    "positive size)",
+                    width, height);
         width = width > 0 ? width : 1;
         height = height > 0 ? height : 1;
     }
@@ -85,9 +87,7 @@ void RenderTexture::end() {
     renderer_ = nullptr;
 }
 
-void RenderTexture::clear(float r, float g, float b, float a) {
-    target_->clear(renderer(), Color4F(r, g, b, a));
-}
+void RenderTexture::clear(float r, float g, float b, float a) { target_->clear(renderer(), Color4F(r, g, b, a)); }
 
 void RenderTexture::visitNode(Node* node) {
     if (!node) {

@@ -80,8 +80,8 @@ private:
     Renderer& renderer() const;
 
     RefPtr<RenderTarget> target_;
-    Sprite* sprite_ = nullptr;       // a child: owned by this node
-    Renderer* renderer_ = nullptr;   // the renderer begun on, until end()
+    Sprite* sprite_ = nullptr;      // a child: owned by this node
+    Renderer* renderer_ = nullptr;  // the renderer begun on, until end()
 };
 
 }  // namespace engine

@@ -112,8 +112,9 @@ void Renderer::beginFrame() {
 void Renderer::endFrame() {
     flush();
     while (stack_.size() > 1) {
-        ENGINE_LOGE("Renderer", "a render target was still being drawn into at the end of the frame; "
-                                "call end() for each begin()");
+        ENGINE_LOGE("Renderer",
+                    "a render target was still being drawn into at the end of the frame; "
+                    "call end() for each begin()");
         popRenderTarget();
     }
 }
@@ -133,8 +134,7 @@ void Renderer::clear(const Color4F& color) {
     CHECK_GL(glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT));
 }
 
-void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgramState* state, BlendFunc blend,
-                        bool unfiltered) {
+void Renderer::drawQuad(const Quad& quad, Texture2D* texture, GLProgramState* state, BlendFunc blend, bool unfiltered) {
     drawQuads(&quad, 1, texture, state, blend, unfiltered);
 }
 
@@ -162,7 +162,8 @@ void Renderer::drawQuads(const Quad* quads, std::size_t count, Texture2D* textur
         while (quads != end) {
             const Quad* first = std::find_if_not(quads, end, isClear);
             const Quad* last = std::find_if(first, end, isClear);
-            if (last != first) queueQuads(first, static_cast<std::size_t>(last - first), texture, state, blend, unfiltered);
+            if (last != first)
+                queueQuads(first, static_cast<std::size_t>(last - first), texture, state, blend, unfiltered);
             quads = last;
         }
         return;
@@ -218,13 +219,13 @@ constexpr float kLeastCover = 4096.f;
 // twice or lost. Any other quad goes out whole.
 void cutAround(const Quad& q, const Rect& cover, std::vector<Quad>& out) {
     const Vec2 lo = q.bottomLeft.position, hi = q.topRight.position;
-    const bool upright = q.bottomLeft.position.y == q.bottomRight.position.y &&
-                         q.topLeft.position.y == q.topRight.position.y && q.bottomLeft.position.x == q.topLeft.position.x &&
-                         q.bottomRight.position.x == q.topRight.position.x && lo.x < hi.x && lo.y < hi.y &&
-                         q.bottomLeft.texCoord.y == q.bottomRight.texCoord.y && q.topLeft.texCoord.y == q.topRight.texCoord.y &&
-                         q.bottomLeft.texCoord.x == q.topLeft.texCoord.x && q.bottomRight.texCoord.x == q.topRight.texCoord.x &&
-                         q.bottomLeft.color == q.bottomRight.color && q.bottomLeft.color == q.topLeft.color &&
-                         q.bottomLeft.color == q.topRight.color;
+    const bool upright =
+        q.bottomLeft.position.y == q.bottomRight.position.y && q.topLeft.position.y == q.topRight.position.y &&
+        q.bottomLeft.position.x == q.topLeft.position.x && q.bottomRight.position.x == q.topRight.position.x &&
+        lo.x < hi.x && lo.y < hi.y && q.bottomLeft.texCoord.y == q.bottomRight.texCoord.y &&
+        q.topLeft.texCoord.y == q.topRight.texCoord.y && q.bottomLeft.texCoord.x == q.topLeft.texCoord.x &&
+        q.bottomRight.texCoord.x == q.topRight.texCoord.x && q.bottomLeft.color == q.bottomRight.color &&
+        q.bottomLeft.color == q.topLeft.color && q.bottomLeft.color == q.topRight.color;
     const float x0 = std::max(lo.x, cover.getMinX()), x1 = std::min(hi.x, cover.getMaxX());
     const float y0 = std::max(lo.y, cover.getMinY()), y1 = std::min(hi.y, cover.getMaxY());
     if (!upright || x1 <= x0 || y1 <= y0 || (x1 - x0) * (y1 - y0) < kLeastCover) {
@@ -234,10 +235,12 @@ void cutAround(const Quad& q, const Rect& cover, std::vector<Quad>& out) {
     auto piece = [&](float left, float bottom, float right, float top) {
         if (right <= left || top <= bottom) return;
         auto u = [&](float x) {
-            return q.bottomLeft.texCoord.x + (q.bottomRight.texCoord.x - q.bottomLeft.texCoord.x) * ((x - lo.x) / (hi.x - lo.x));
+            return q.bottomLeft.texCoord.x +
+                   (q.bottomRight.texCoord.x - q.bottomLeft.texCoord.x) * ((x - lo.x) / (hi.x - lo.x));
         };
         auto v = [&](float y) {
-            return q.bottomLeft.texCoord.y + (q.topLeft.texCoord.y - q.bottomLeft.texCoord.y) * ((y - lo.y) / (hi.y - lo.y));
+            return q.bottomLeft.texCoord.y +
+                   (q.topLeft.texCoord.y - q.bottomLeft.texCoord.y) * ((y - lo.y) / (hi.y - lo.y));
         };
         // The quad's own edges keep their own coordinates exactly.
         const float u0 = left == lo.x ? q.bottomLeft.texCoord.x : u(left);
@@ -268,14 +271,14 @@ void Renderer::leaveOutHiddenParts() {
         bool rebuilt = false;
         for (std::size_t i = 0; i < batch.quads.size(); ++i, ++index) {
             const Quad& quad = batch.quads[i];
-            const float left = std::min({quad.bottomLeft.position.x, quad.bottomRight.position.x, quad.topLeft.position.x,
-                                         quad.topRight.position.x});
+            const float left = std::min({quad.bottomLeft.position.x, quad.bottomRight.position.x,
+                                         quad.topLeft.position.x, quad.topRight.position.x});
             const float right = std::max({quad.bottomLeft.position.x, quad.bottomRight.position.x,
                                           quad.topLeft.position.x, quad.topRight.position.x});
             const float bottom = std::min({quad.bottomLeft.position.y, quad.bottomRight.position.y,
                                            quad.topLeft.position.y, quad.topRight.position.y});
-            const float top = std::max({quad.bottomLeft.position.y, quad.bottomRight.position.y, quad.topLeft.position.y,
-                                        quad.topRight.position.y});
+            const float top = std::max({quad.bottomLeft.position.y, quad.bottomRight.position.y,
+                                        quad.topLeft.position.y, quad.topRight.position.y});
             pieces.assign(1, quad);
             bool cut = false;
             for (const Occluder& o : occluders_) {
@@ -307,12 +310,12 @@ bool Renderer::prepareBuffers() {
     for (std::size_t i = 0; i < kMaxQuadsPerBatch; ++i) {
         auto base = static_cast<GLushort>(i * 4);
         GLushort* out = &indices[i * 6];
-        out[0] = base;          // bottom left
-        out[1] = base + 1;      // bottom right
-        out[2] = base + 2;      // top left
+        out[0] = base;      // bottom left
+        out[1] = base + 1;  // bottom right
+        out[2] = base + 2;  // top left
         out[3] = base + 2;
         out[4] = base + 1;
-        out[5] = base + 3;      // top right
+        out[5] = base + 3;  // top right
     }
     CHECK_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
     CHECK_GL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
@@ -374,8 +377,8 @@ void Renderer::drawBatch(const Batch& batch) {
                                            reinterpret_cast<const void*>(offsetof(QuadVertex, texCoord))));
             CHECK_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
             if (batch.unfiltered) CHECK_GL(glBindSampler(0, nearestSampler_));
-            CHECK_GL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads.size() * 6), GL_UNSIGNED_SHORT,
-                                    nullptr));
+            CHECK_GL(
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads.size() * 6), GL_UNSIGNED_SHORT, nullptr));
             if (batch.unfiltered) CHECK_GL(glBindSampler(0, 0));
             if (unblended) CHECK_GL(glEnable(GL_BLEND));  // blending is on between batches
             if (savings_.releaseUploadedPixels) batch.texture->releaseUploadedPixels();
@@ -412,8 +415,8 @@ bool Renderer::handOffDue(const Batch& batch) {
     // Pixels per world unit squared on the current target: clip space spans 2 x 2 over the viewport.
     const Level& level = stack_.back();
     const float* m = level.projection.m;
-    const float pixelsPerUnit = std::abs(m[0] * m[5] - m[1] * m[4]) *
-                                static_cast<float>(level.viewport[2]) * static_cast<float>(level.viewport[3]) / 4.f;
+    const float pixelsPerUnit = std::abs(m[0] * m[5] - m[1] * m[4]) * static_cast<float>(level.viewport[2]) *
+                                static_cast<float>(level.viewport[3]) / 4.f;
     float area = 0;
     for (const Quad& q : batch.quads) {
         const Vec2 a = q.topRight.position - q.bottomLeft.position, b = q.topLeft.position - q.bottomRight.position;
@@ -458,7 +461,7 @@ void Renderer::pushRenderTarget(RenderTarget* target, const Mat4& projection) {
     level.target = RefPtr<RenderTarget>(target);
     level.projection = projection;
     level.unitPixels = projection == Mat4::orthographic(0.f, static_cast<float>(target->getWidth()), 0.f,
-                                                         static_cast<float>(target->getHeight()));
+                                                        static_cast<float>(target->getHeight()));
     level.viewport[2] = target->getWidth();
     level.viewport[3] = target->getHeight();
     target->renderer_ = this;

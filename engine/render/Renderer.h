@@ -75,8 +75,8 @@ public:
     // DrawSavings::leaveOutQuadsThatChangeNothing). `unfiltered`: the texture may be sampled at the nearest texel
     // instead of linearly, for quads whose texels land on pixel centres, where both give the same
     // (a batch that also holds other quads is filtered: the hint never costs a draw call).
-    void drawQuad(const Quad& quad, Texture2D* texture, GLProgramState* state = nullptr,
-                  BlendFunc blend = BlendFunc(), bool unfiltered = false);
+    void drawQuad(const Quad& quad, Texture2D* texture, GLProgramState* state = nullptr, BlendFunc blend = BlendFunc(),
+                  bool unfiltered = false);
     void drawQuads(const Quad* quads, std::size_t count, Texture2D* texture, GLProgramState* state = nullptr,
                    BlendFunc blend = BlendFunc(), bool unfiltered = false);
     // True when one world unit is one pixel of the current target, edges on pixel edges.
@@ -96,8 +96,8 @@ public:
 
     // Called with every batch as it goes to GL (or would, without GL): for tools that need the
     // very quads a frame draws, such as a benchmark drawing them again through another renderer.
-    using BatchObserver = std::function<void(const Quad* quads, std::size_t count, Texture2D* texture,
-                                             BlendFunc blend)>;
+    using BatchObserver =
+        std::function<void(const Quad* quads, std::size_t count, Texture2D* texture, BlendFunc blend)>;
     void setBatchObserver(BatchObserver observer) { observer_ = std::move(observer); }
 
     // Draw calls (batches) and quads since beginFrame; counted with or without GL.
@@ -171,8 +171,8 @@ private:
     int viewport_[4] = {0, 0, 0, 0};
     Color4F clearColor_ = Color4F(0, 0, 0, 1);
     std::vector<Level> stack_;
-    Batch batch_;                 // being filled
-    std::vector<Batch> pending_;  // closed, in order, drawn at the next flush
+    Batch batch_;                  // being filled
+    std::vector<Batch> pending_;   // closed, in order, drawn at the next flush
     std::size_t queuedQuads_ = 0;  // quads in pending_
     std::vector<Occluder> occluders_;
     RefPtr<Texture2D> white_;
@@ -185,7 +185,7 @@ private:
     uint32_t buffersGeneration_ = 0;
     bool cpuDriver_ = false;  // read at beginFrame
     unsigned handOffs_ = 0;
-    float sentPixels_ = 0;    // this frame's, until the hand-off
+    float sentPixels_ = 0;  // this frame's, until the hand-off
 };
 
 }  // namespace engine

@@ -230,8 +230,8 @@ void Sprite::noteOpaqueCover(Renderer* renderer, const AffineTransform& world, C
     renderer->addOccluder(Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
 }
 
-void Sprite::drawBox(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend,
-                     bool unfiltered, const Rect& box) {
+void Sprite::drawBox(Renderer* renderer, const AffineTransform& world, Color4B color, BlendFunc blend, bool unfiltered,
+                     const Rect& box) {
     // Scratch shared by all sprites (drawing happens on the engine's thread only): a frame of
     // many sprites allocates nothing.
     static std::vector<Texture2D::Band> band(1);

@@ -37,12 +37,15 @@ void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
     }
     auto* sprite = dynamic_cast<Sprite*>(child);
     if (!sprite) {
-        ENGINE_LOGE("SpriteBatchNode", "addChild: a %s is not a sprite; add only sprites made with the batch's "
-                    "texture (Sprite::createWithTexture(batch->getTexture()))", child->getClassName().c_str());
+        ENGINE_LOGE("SpriteBatchNode",
+                    "addChild: a %s is not a sprite; add only sprites made with the batch's "
+                    "texture (Sprite::createWithTexture(batch->getTexture()))",
+                    child->getClassName().c_str());
         return;
     }
     if (sprite->getTexture() != texture_.get()) {
-        ENGINE_LOGE("SpriteBatchNode", "addChild: the sprite shows another texture; make it with "
+        ENGINE_LOGE("SpriteBatchNode",
+                    "addChild: the sprite shows another texture; make it with "
                     "Sprite::createWithTexture(batch->getTexture())");
         return;
     }

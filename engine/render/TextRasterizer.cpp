@@ -21,8 +21,10 @@ int wholeSize(float fontSize) {
 std::vector<std::string> splitParagraphs(const std::string& text) {
     std::vector<std::string> out(1);
     for (char c : text) {
-        if (c == '\n') out.emplace_back();
-        else out.back().push_back(c);
+        if (c == '\n')
+            out.emplace_back();
+        else
+            out.back().push_back(c);
     }
     return out;
 }

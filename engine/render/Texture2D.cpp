@@ -159,8 +159,7 @@ void plannedRun(int y0, int y1, const std::vector<float>& lo, const std::vector<
             if (n > 1 && waste > kWastePerRow * span) continue;
             nextLeft = std::max(0.f, nextLeft);
             nextRight = std::min(width, nextRight);
-            const double cost =
-                start.cost + kPlannedBandWorth + span * ((right - left) + (nextRight - nextLeft)) * 0.5;
+            const double cost = start.cost + kPlannedBandWorth + span * ((right - left) + (nextRight - nextLeft)) * 0.5;
             Way& end = ways[i + n];
             if (end.from < 0 || cost < end.cost) end = {cost, i, nextLeft, nextRight};
         }

@@ -73,8 +73,7 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     }
     if (image.isEmpty() && reason.empty()) reason = "empty picture";
     if (reported_.insert(file).second)
-        ENGINE_LOGE("TextureCache", "cannot load picture %s (%s); showing a placeholder", file.c_str(),
-                    reason.c_str());
+        ENGINE_LOGE("TextureCache", "cannot load picture %s (%s); showing a placeholder", file.c_str(), reason.c_str());
     return getPlaceholder();
 }
 
@@ -85,8 +84,10 @@ Texture2D* TextureCache::getTextureForKey(const std::string& file) const {
 
 void TextureCache::removeUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->getReferenceCount() == 1) it = textures_.erase(it);
-        else ++it;
+        if (it->second->getReferenceCount() == 1)
+            it = textures_.erase(it);
+        else
+            ++it;
     }
 }
 

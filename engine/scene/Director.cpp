@@ -118,8 +118,7 @@ Vec2 Director::getVisibleOrigin() const { return Vec2(0.f, 0.f); }
 Vec2 Director::convertToGL(const Vec2& viewPoint) const {
     const Size& frame = impl_->frame;
     const Size& win = impl_->winSize;
-    return Vec2(viewPoint.x * win.width / frame.width,
-                win.height - viewPoint.y * win.height / frame.height);
+    return Vec2(viewPoint.x * win.width / frame.width, win.height - viewPoint.y * win.height / frame.height);
 }
 
 Vec2 Director::convertToUI(const Vec2& glPoint) const {
@@ -132,8 +131,7 @@ Vec2 Director::convertToUI(const Vec2& glPoint) const {
 
 void Director::setAnimationInterval(double seconds) {
     if (!(seconds > 0.0)) {
-        ENGINE_LOGE("Director", "setAnimationInterval: %g refused; use a positive number of seconds",
-                    seconds);
+        ENGINE_LOGE("Director", "setAnimationInterval: %g refused; use a positive number of seconds", seconds);
         return;
     }
     impl_->interval = seconds;
@@ -272,9 +270,7 @@ Renderer* Director::getRenderer() const { return impl_->renderer; }
 
 void Director::setDrawHook(DrawHook hook) { impl_->drawHook = std::move(hook); }
 void Director::setSceneObserver(SceneObserver observer) { impl_->sceneObserver = std::move(observer); }
-void Director::setTransitionObserver(TransitionObserver observer) {
-    impl_->transitionObserver = std::move(observer);
-}
+void Director::setTransitionObserver(TransitionObserver observer) { impl_->transitionObserver = std::move(observer); }
 
 void Director::reset() {
     Impl& d = *impl_;

@@ -1,11 +1,11 @@
 #include "engine/scene/Node.h"
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <typeinfo>
 
 #include "engine/actions/Action.h"
@@ -66,9 +66,7 @@ bool Node::init() { return true; }
 
 void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
 
-void Node::addChild(Node* child, int localZOrder) {
-    addChild(child, localZOrder, child ? child->tag_ : kInvalidTag);
-}
+void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->tag_ : kInvalidTag); }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child) {
@@ -195,9 +193,12 @@ std::string Node::getClassName() const {
     std::size_t start = 0;
     for (std::size_t i = 0; i + 1 < full.size(); ++i) {
         const char c = full[i];
-        if (c == '<' || c == '(') ++depth;
-        else if (c == '>' || c == ')') --depth;
-        else if (depth == 0 && c == ':' && full[i + 1] == ':') start = i + 2;
+        if (c == '<' || c == '(')
+            ++depth;
+        else if (c == '>' || c == ')')
+            --depth;
+        else if (depth == 0 && c == ':' && full[i + 1] == ':')
+            start = i + 2;
     }
     return full.substr(start);
 }
@@ -298,13 +299,9 @@ AffineTransform Node::getNodeToWorldTransform() const {
 
 AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
-    return getWorldToNodeTransform().apply(worldPoint);
-}
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
-    return getNodeToWorldTransform().apply(nodePoint);
-}
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
@@ -358,9 +355,9 @@ void Node::setCascadeColorEnabled(bool enabled) {
 }
 
 void Node::updateDisplayedColor(const Color3B& parent) {
-    displayedColor_ = Color3B(static_cast<uint8_t>(color_.r * parent.r / 255),
-                              static_cast<uint8_t>(color_.g * parent.g / 255),
-                              static_cast<uint8_t>(color_.b * parent.b / 255));
+    displayedColor_ =
+        Color3B(static_cast<uint8_t>(color_.r * parent.r / 255), static_cast<uint8_t>(color_.g * parent.g / 255),
+                static_cast<uint8_t>(color_.b * parent.b / 255));
     updateColor();
     if (cascadeColor_)
         for (Node* child : children_) child->updateDisplayedColor(displayedColor_);
@@ -434,10 +431,9 @@ bool Node::isSelectorScheduled(ScheduleSelector selector) const {
     return Director::getInstance().getScheduler().isScheduled(this, selector);
 }
 
-void Node::schedule(std::function<void(float)> callback, const std::string& key, float interval,
-                    unsigned repeat, float delay) {
-    Director::getInstance().getScheduler().schedule(this, std::move(callback), key, interval, repeat,
-                                                    delay, !running_);
+void Node::schedule(std::function<void(float)> callback, const std::string& key, float interval, unsigned repeat,
+                    float delay) {
+    Director::getInstance().getScheduler().schedule(this, std::move(callback), key, interval, repeat, delay, !running_);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, const std::string& key, float delay) {

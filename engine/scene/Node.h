@@ -195,8 +195,8 @@ public:
         return isSelectorScheduled(static_cast<ScheduleSelector>(callback));
     }
     // Function timers keyed by (node, key), with the same rules.
-    void schedule(std::function<void(float)> callback, const std::string& key, float interval,
-                  unsigned repeat, float delay);
+    void schedule(std::function<void(float)> callback, const std::string& key, float interval, unsigned repeat,
+                  float delay);
     void scheduleOnce(std::function<void(float)> callback, const std::string& key, float delay);
     void unschedule(const std::string& key);
     // Every timer and the per-frame update of this node (not of its children).

@@ -32,10 +32,10 @@ struct Timer {
     double delay = 0;
     unsigned repeat = 0;  // fires after the first one
     unsigned fired = 0;
-    double elapsed = 0;    // seconds ticked since it was scheduled
-    double lastFire = 0;   // elapsed time of the last firing (its due time, unless it lagged)
+    double elapsed = 0;   // seconds ticked since it was scheduled
+    double lastFire = 0;  // elapsed time of the last firing (its due time, unless it lagged)
     bool dead = false;
-    bool fresh = false;    // created during a step: first counted at the next one
+    bool fresh = false;  // created during a step: first counted at the next one
 
     double dueAt() const {
         if (fired == 0) return delay > 0 ? delay : interval;
@@ -145,8 +145,7 @@ struct Scheduler::Impl {
     }
 
     void sweep() {
-        timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->dead; }),
-                     timers.end());
+        timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->dead; }), timers.end());
         updates.erase(std::remove_if(updates.begin(), updates.end(), [](const auto& u) { return u->dead; }),
                       updates.end());
     }
@@ -223,8 +222,8 @@ void Scheduler::unscheduleUpdate(Node* target) {
     impl_->kill(it->second.update);
 }
 
-void Scheduler::schedule(Node* target, ScheduleSelector selector, float interval, unsigned repeat,
-                         float delay, bool paused) {
+void Scheduler::schedule(Node* target, ScheduleSelector selector, float interval, unsigned repeat, float delay,
+                         bool paused) {
     if (!target || !selector) {
         ENGINE_LOGE("Scheduler", "schedule: target or callback is null");
         return;
@@ -236,8 +235,8 @@ void Scheduler::schedule(Node* target, ScheduleSelector selector, float interval
     });
 }
 
-void Scheduler::schedule(Node* target, std::function<void(float)> callback, const std::string& key,
-                         float interval, unsigned repeat, float delay, bool paused) {
+void Scheduler::schedule(Node* target, std::function<void(float)> callback, const std::string& key, float interval,
+                         unsigned repeat, float delay, bool paused) {
     if (!target || !callback) {
         ENGINE_LOGE("Scheduler", "schedule: target or callback is null (key \"%s\")", key.c_str());
         return;
@@ -302,8 +301,7 @@ bool Scheduler::isTargetPaused(const Node* target) const { return impl_->isPause
 
 void Scheduler::setTimeScale(float scale) {
     if (!(scale >= 0.f)) {
-        ENGINE_LOGE("Scheduler", "setTimeScale: %g refused; use a scale of 0 or more",
-                    static_cast<double>(scale));
+        ENGINE_LOGE("Scheduler", "setTimeScale: %g refused; use a scale of 0 or more", static_cast<double>(scale));
         return;
     }
     impl_->timeScale = scale;

@@ -48,10 +48,9 @@ public:
     void scheduleUpdate(Node* target, bool paused);
     void unscheduleUpdate(Node* target);
 
-    void schedule(Node* target, ScheduleSelector selector, float interval, unsigned repeat,
-                  float delay, bool paused);
-    void schedule(Node* target, std::function<void(float)> callback, const std::string& key,
-                  float interval, unsigned repeat, float delay, bool paused);
+    void schedule(Node* target, ScheduleSelector selector, float interval, unsigned repeat, float delay, bool paused);
+    void schedule(Node* target, std::function<void(float)> callback, const std::string& key, float interval,
+                  unsigned repeat, float delay, bool paused);
     void unschedule(Node* target, ScheduleSelector selector);
     void unschedule(Node* target, const std::string& key);
     bool isScheduled(const Node* target, ScheduleSelector selector) const;

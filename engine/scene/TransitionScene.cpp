@@ -29,8 +29,7 @@ bool TransitionScene::initWithDuration(float duration, Scene* incoming) {
     duration_ = duration >= 0.f ? duration : 0.f;
     Scene* running = Director::getInstance().getRunningScene();
     if (!incoming) {
-        ENGINE_LOGE("TransitionScene",
-                    "initWithDuration: the incoming scene is null; pass a newly created scene");
+        ENGINE_LOGE("TransitionScene", "initWithDuration: the incoming scene is null; pass a newly created scene");
         outScene_ = running;
         return false;
     }

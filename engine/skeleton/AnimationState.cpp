@@ -51,8 +51,10 @@ bool AnimationState::addAnimation(int track, const std::string& name, bool loop,
     if (!animation) return false;
     Track& t = tracks_[track];
     Entry entry{animation, loop, std::max(0.f, delay), 0.0};
-    if (!t.playing || (t.queue.empty() && playedOut(t.current))) start(t, entry, 0.0);
-    else t.queue.push_back(entry);
+    if (!t.playing || (t.queue.empty() && playedOut(t.current)))
+        start(t, entry, 0.0);
+    else
+        t.queue.push_back(entry);
     return true;
 }
 

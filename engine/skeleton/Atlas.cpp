@@ -51,9 +51,7 @@ bool Atlas::parse(const std::string& text, std::string* error) {
     }
     auto isIndented = [](const std::string& raw) { return !raw.empty() && (raw[0] == ' ' || raw[0] == '\t'); };
     // A page header line: "key: value" at the start of the line.
-    auto isPageLine = [&](std::size_t i) {
-        return !isIndented(lines[i]) && lines[i].find(':') != std::string::npos;
-    };
+    auto isPageLine = [&](std::size_t i) { return !isIndented(lines[i]) && lines[i].find(':') != std::string::npos; };
 
     int lineNumber = 0;
     bool afterBlank = true;
@@ -107,10 +105,14 @@ bool Atlas::parse(const std::string& text, std::string* error) {
             region->rotated = value == "true" || value == "90";
         } else if (key == "xy" || key == "size" || key == "orig" || key == "offset") {
             if (!readPair(value, a, b)) return fail(lineNumber, key + " of " + region->name + " is not two numbers");
-            if (key == "xy") region->xy = Vec2(a, b);
-            else if (key == "size") region->size = Size(a, b);
-            else if (key == "orig") region->original = Size(a, b);
-            else region->offset = Vec2(a, b);
+            if (key == "xy")
+                region->xy = Vec2(a, b);
+            else if (key == "size")
+                region->size = Size(a, b);
+            else if (key == "orig")
+                region->original = Size(a, b);
+            else
+                region->offset = Vec2(a, b);
         }
     }
     if (pages_.empty()) return fail(lineNumber, "no page");

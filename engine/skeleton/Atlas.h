@@ -37,15 +37,13 @@ public:
     struct Region {
         std::string name;
         std::size_t page = 0;
-        Vec2 xy;          // top-left pixel on the page
-        Size size;        // the picture's own size
+        Vec2 xy;    // top-left pixel on the page
+        Size size;  // the picture's own size
         bool rotated = false;
-        Size original;    // untrimmed size (size when not given)
-        Vec2 offset;      // from the untrimmed picture's bottom left
+        Size original;  // untrimmed size (size when not given)
+        Vec2 offset;    // from the untrimmed picture's bottom left
         // The pixels the region covers on the page (size turned when rotated).
-        Rect pageRect() const {
-            return rotated ? Rect(xy, Size(size.height, size.width)) : Rect(xy, size);
-        }
+        Rect pageRect() const { return rotated ? Rect(xy, Size(size.height, size.width)) : Rect(xy, size); }
     };
 
     // Reads atlas text. Returns false, with a reason naming the line when `error` is given, for

@@ -83,8 +83,10 @@ void Skeleton::resetPose() {
 void Skeleton::apply(const SkeletonData::Animation& animation, double time, bool loop) {
     double t = std::max(0.0, time);
     if (animation.duration > 0.f) {
-        if (loop) t = std::fmod(t, static_cast<double>(animation.duration));
-        else t = std::min(t, static_cast<double>(animation.duration));
+        if (loop)
+            t = std::fmod(t, static_cast<double>(animation.duration));
+        else
+            t = std::min(t, static_cast<double>(animation.duration));
     } else {
         t = 0.0;
     }

@@ -99,7 +99,8 @@ bool SkeletonAnimation::initWithFiles(const std::string& jsonFile, const std::st
     for (const auto& slot : data->getSlots())
         for (const auto& [name, attachment] : slot.attachments) {
             const Atlas::Region* region = s.atlas.findRegion(attachment.region);
-            if (region) s.regions[&attachment] = region;
+            if (region)
+                s.regions[&attachment] = region;
             else if (std::find(missing.begin(), missing.end(), attachment.region) == missing.end())
                 missing.push_back(attachment.region);
         }
@@ -147,9 +148,7 @@ void SkeletonAnimation::setToSetupPose() {
     impl_->poseDirty = true;
 }
 
-const std::vector<SkeletonAnimation::AnimationInfo>& SkeletonAnimation::getAnimations() const {
-    return impl_->infos;
-}
+const std::vector<SkeletonAnimation::AnimationInfo>& SkeletonAnimation::getAnimations() const { return impl_->infos; }
 
 float SkeletonAnimation::findAnimationDuration(const std::string& name) const {
     for (const AnimationInfo& info : impl_->infos)
@@ -182,9 +181,7 @@ std::vector<std::string> SkeletonAnimation::getSlotNames() const {
     return names;
 }
 
-Rect SkeletonAnimation::getBoundingBox() const {
-    return getNodeToParentTransform().applyToRect(impl_->setupBounds);
-}
+Rect SkeletonAnimation::getBoundingBox() const { return getNodeToParentTransform().applyToRect(impl_->setupBounds); }
 
 void SkeletonAnimation::onEnter() {
     Node::onEnter();

@@ -22,9 +22,12 @@ bool nestingWithin(const std::string& text, int limit) {
     bool inString = false, escaped = false;
     for (char ch : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (ch == '\\') escaped = true;
-            else if (ch == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (ch == '\\')
+                escaped = true;
+            else if (ch == '"')
+                inString = false;
         } else if (ch == '"') {
             inString = true;
         } else if (ch == '{' || ch == '[') {
@@ -122,7 +125,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(const std::string& sourc
             const std::string parent = text(jb, "parent");
             if (!parent.empty()) {
                 b.parent = data->findBone(parent);
-                if (b.parent < 0) throw Broken("parent \"" + parent + "\" of bone \"" + b.name + "\" comes later or is not there");
+                if (b.parent < 0)
+                    throw Broken("parent \"" + parent + "\" of bone \"" + b.name + "\" comes later or is not there");
             }
             b.x = number(jb, "x", 0.f) * scale;
             b.y = number(jb, "y", 0.f) * scale;

@@ -150,7 +150,8 @@ bool writeTemporary(const std::string& path, const std::string& data, Temporary&
         // A data folder found unusable was said at start; each save into it fails quietly.
         const int error = errno;
         if (!FileUtils::getInstance().isInUnusableWritablePath(path))
-            ENGINE_LOGE("FileUtils", "cannot write %s: no temporary file beside it (%s)", path.c_str(), std::strerror(error));
+            ENGINE_LOGE("FileUtils", "cannot write %s: no temporary file beside it (%s)", path.c_str(),
+                        std::strerror(error));
         return false;
     }
     int lock = -1;  // holds the lock across the close that reports a late write error
@@ -211,7 +212,8 @@ std::string unusableBecause(const std::string& dir) {
     struct stat st {};
     if (::stat(bare.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return "it is a file, not a folder";
     if (!makeDirs(dir)) return std::string("it cannot be made (") + std::strerror(errno) + ")";
-    if (::access(dir.c_str(), W_OK | X_OK) != 0) return std::string("it cannot be written (") + std::strerror(errno) + ")";
+    if (::access(dir.c_str(), W_OK | X_OK) != 0)
+        return std::string("it cannot be written (") + std::strerror(errno) + ")";
     return "";
 }
 

@@ -70,8 +70,7 @@ public:
     // own. Not told to the write observer: for files the desktop host writes for itself (a copy
     // into the gallery), which are not the game's. The path written, or "" with one log line
     // when nothing was.
-    static std::string writeNewFileAtomically(const std::function<std::string(int)>& nameAt,
-                                              const std::string& data);
+    static std::string writeNewFileAtomically(const std::function<std::string(int)>& nameAt, const std::string& data);
 
     // Told of every writeFileAtomically, after it finished, with the path and whether the file was
     // written (the desktop trace reports the pictures the game writes through it). Called in the

@@ -116,7 +116,7 @@ struct Converter {
 Value LibraryPropertyTree::toValue(plist_t root, std::string* error) {
     Converter converter;
     Value tree = converter.convert(root, 0);
-    const char* why = converter.tooDeep ? "containers are nested too deeply"
+    const char* why = converter.tooDeep       ? "containers are nested too deeply"
                       : converter.nulInString ? "a string holds a NUL byte"
                                               : nullptr;
     if (error) *error = why ? why : "";

@@ -22,7 +22,8 @@ namespace {
 bool xmlNestingWithin(const std::string& xml, int limit) {
     const std::size_t n = xml.size();
     auto nameAt = [&xml, n](std::size_t at, const char* name, std::size_t len) {
-        return xml.compare(at, len, name) == 0 && (at + len == n || !std::isalnum(static_cast<unsigned char>(xml[at + len])));
+        return xml.compare(at, len, name) == 0 &&
+               (at + len == n || !std::isalnum(static_cast<unsigned char>(xml[at + len])));
     };
     int depth = 0;
     for (std::size_t i = xml.find('<'); i != std::string::npos; i = xml.find('<', i + 1)) {
@@ -32,8 +33,10 @@ bool xmlNestingWithin(const std::string& xml, int limit) {
         if (!nameAt(j, "array", 5) && !nameAt(j, "dict", 4)) continue;
         std::size_t gt = xml.find('>', j);
         if (gt == std::string::npos) break;
-        if (closing) --depth;
-        else if (xml[gt - 1] != '/' && ++depth > limit) return false;
+        if (closing)
+            --depth;
+        else if (xml[gt - 1] != '/' && ++depth > limit)
+            return false;
     }
     return true;
 }
@@ -44,7 +47,10 @@ std::size_t xmlCharacterAt(const std::string& text, std::size_t at) {
     const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
     if (lead < 0x80) return 1;
-    std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                         : lead >= 0xE0 && lead <= 0xEF ? 3
+                         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                        : 0;
     if (length == 0 || at + length > text.size()) return 0;
     uint32_t code = lead & (0xFF >> (length + 1));
     for (std::size_t i = 1; i < length; ++i) {
@@ -52,7 +58,8 @@ std::size_t xmlCharacterAt(const std::string& text, std::size_t at) {
         code = (code << 6) | (byte(at + i) & 0x3F);
     }
     const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE || code == 0xFFFF)
+    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE ||
+        code == 0xFFFF)
         return 0;
     return length;
 }
@@ -202,7 +209,8 @@ Value PropertyList::load(const std::string& name) {
     }
     std::string why;
     Value tree = parse(bytes, &why);
-    if (tree.isNull()) ENGINE_LOGE("PropertyList", "%s is broken (%s); using an empty table", name.c_str(), why.c_str());
+    if (tree.isNull())
+        ENGINE_LOGE("PropertyList", "%s is broken (%s); using an empty table", name.c_str(), why.c_str());
     return tree;
 }
 
@@ -211,8 +219,10 @@ std::string PropertyList::toXml(const Value& root) {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
         "<plist version=\"1.0\">\n";
-    if (root.isNull()) out += "<dict/>\n";
-    else writeNode(out, root, 0);
+    if (root.isNull())
+        out += "<dict/>\n";
+    else
+        writeNode(out, root, 0);
     out += "</plist>\n";
     return out;
 }

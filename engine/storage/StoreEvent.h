@@ -10,9 +10,9 @@ struct StoreEvent {
     enum class ValueType { Bool, Int, Float, String };
 
     Kind kind = Kind::Set;
-    std::string key;                    // Set only
-    ValueType type = ValueType::Bool;   // Set only
-    std::string value;                  // Set only: the value as the trace prints it
+    std::string key;                   // Set only
+    ValueType type = ValueType::Bool;  // Set only
+    std::string value;                 // Set only: the value as the trace prints it
 };
 
 const char* storeValueTypeName(StoreEvent::ValueType type);  // "bool", "int", "float", "string"

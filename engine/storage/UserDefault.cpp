@@ -179,8 +179,10 @@ void UserDefault::loadFrom(const std::string& path) {
             case Value::Type::Bool: values_[entry.key] = v.boolValue(); break;
             case Value::Type::Int: {
                 int64_t i = v.int64Value();
-                if (i < INT_MIN || i > INT_MAX) ++dropped;
-                else values_[entry.key] = static_cast<int>(i);
+                if (i < INT_MIN || i > INT_MAX)
+                    ++dropped;
+                else
+                    values_[entry.key] = static_cast<int>(i);
                 break;
             }
             case Value::Type::Double: values_[entry.key] = v.floatValue(); break;
@@ -189,7 +191,8 @@ void UserDefault::loadFrom(const std::string& path) {
         }
     }
     if (dropped > 0)
-        ENGINE_LOGW("UserDefault", "%s: dropped %d entries that are not bool, int, float or string", path.c_str(), dropped);
+        ENGINE_LOGW("UserDefault", "%s: dropped %d entries that are not bool, int, float or string", path.c_str(),
+                    dropped);
     // What the file holds, as flush would write it: a flush with nothing changed writes nothing.
     onDisk_ = toXml();
 }

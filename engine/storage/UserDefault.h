@@ -95,9 +95,9 @@ private:
 
     std::map<std::string, Stored> values_;
     bool loaded_ = false;
-    std::string directory_;   // as given to setDirectory
-    std::string path_;        // resolved when loaded
-    std::string onDisk_;      // the file's text as flush would write it; "" while there is none
+    std::string directory_;  // as given to setDirectory
+    std::string path_;       // resolved when loaded
+    std::string onDisk_;     // the file's text as flush would write it; "" while there is none
     Observer observer_;
     Writer writer_;
 };

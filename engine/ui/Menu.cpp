@@ -102,8 +102,10 @@ bool Menu::onTouchBegan(Touch* touch) {
 
 void Menu::onTouchMoved(Touch* touch) {
     if (!pressed_ || touch->getID() != touchId_) return;
-    if (takes(pressed_.get(), touch->getLocation())) pressed_->selected();
-    else pressed_->unselected();
+    if (takes(pressed_.get(), touch->getLocation()))
+        pressed_->selected();
+    else
+        pressed_->unselected();
 }
 
 void Menu::onTouchEnded(Touch* touch) {

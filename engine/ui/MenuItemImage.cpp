@@ -20,8 +20,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::
     return autoreleased(item);
 }
 
-bool MenuItemImage::initWithImages(const std::string& normal, const std::string& selected,
-                                   const std::string& disabled, const Callback& callback) {
+bool MenuItemImage::initWithImages(const std::string& normal, const std::string& selected, const std::string& disabled,
+                                   const Callback& callback) {
     if (!Node::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setCascadeOpacityEnabled(true);
@@ -29,7 +29,8 @@ bool MenuItemImage::initWithImages(const std::string& normal, const std::string&
     callback_ = callback;
     if (normal.empty()) {
         // An item always has a normal picture, if only the placeholder, so that it can be seen and hit.
-        ENGINE_LOGE("MenuItemImage", "the normal picture's file name is empty; showing a placeholder (give a "
+        ENGINE_LOGE("MenuItemImage",
+                    "the normal picture's file name is empty; showing a placeholder (give a "
                     "picture file)");
         normal_ = Sprite::createWithTexture(TextureCache::getInstance().getPlaceholder());
         normal_->setAnchorPoint(Vec2(0.f, 0.f));
@@ -82,8 +83,10 @@ void MenuItemImage::setDisabledImage(const std::string& file) {
 
 void MenuItemImage::updateImagesVisibility() {
     Sprite* shown = normal_;
-    if (!enabled_ && disabled_) shown = disabled_;
-    else if (selected_ && selectedImage_) shown = selectedImage_;
+    if (!enabled_ && disabled_)
+        shown = disabled_;
+    else if (selected_ && selectedImage_)
+        shown = selectedImage_;
     for (Sprite* image : {normal_, selectedImage_, disabled_})
         if (image) image->setVisible(image == shown);
 }

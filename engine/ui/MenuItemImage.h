@@ -65,7 +65,7 @@ private:
     void replaceImage(Sprite*& slot, const std::string& file);
 
     Callback callback_;
-    Sprite* normal_ = nullptr;         // children: owned by this node
+    Sprite* normal_ = nullptr;  // children: owned by this node
     Sprite* selectedImage_ = nullptr;
     Sprite* disabled_ = nullptr;
     bool selected_ = false;

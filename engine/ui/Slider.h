@@ -42,8 +42,7 @@ class Slider : public Node {
 public:
     using ValueChanged = std::function<void(Slider* sender, float value)>;
 
-    static Slider* create(const std::string& trackFile, const std::string& progressFile,
-                          const std::string& thumbFile);
+    static Slider* create(const std::string& trackFile, const std::string& progressFile, const std::string& thumbFile);
 
     void setMinimumValue(float value);
     void setMaximumValue(float value);

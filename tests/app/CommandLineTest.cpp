@@ -43,9 +43,8 @@ TEST(CommandLineTest, TheDataFolderFallsBackToHomeWhenXdgIsUnset) {
 TEST(CommandLineTest, EveryOptionTakesEffect) {
     testsupport::ScratchDir resources;
     CommandLine::Result r = CommandLine::parse({"--headless", "--script", "-", "--screenshot", "out.png",
-                                                "--trace-frames", "--data", "/tmp/d", "--resources",
-                                                resources.path(), "--seed", "18446744073709551615",
-                                                "--frames", "60", "--demo"});
+                                                "--trace-frames", "--data", "/tmp/d", "--resources", resources.path(),
+                                                "--seed", "18446744073709551615", "--frames", "60", "--demo"});
     ASSERT_TRUE(r.ok) << r.error;
     const DesktopOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -72,14 +71,33 @@ TEST(CommandLineTest, HelpWinsOverEverythingElseAndNamesEveryOptionAndCommand) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(r.options.help);
     const std::string help = CommandLine::helpText();
-    for (const char* word : {"--headless", "--script", "--screenshot", "--trace", "--trace-frames", "--data",
-                             "--resources", "--seed", "--frames", "--window", "--demo", "--help", "wait S",
-                             "frames N", "down X Y", "cancel X Y", "tap X Y", "drag X1 Y1 X2 Y2 S", "key CODE",
-                             "shot FILE", "background", "native NAME [ARG]", "store-string K V",
-                             "expect-scene NAME", "file write PATH ok|failed"})
+    for (const char* word : {"--headless",
+                             "--script",
+                             "--screenshot",
+                             "--trace",
+                             "--trace-frames",
+                             "--data",
+                             "--resources",
+                             "--seed",
+                             "--frames",
+                             "--window",
+                             "--demo",
+                             "--help",
+                             "wait S",
+                             "frames N",
+                             "down X Y",
+                             "cancel X Y",
+                             "tap X Y",
+                             "drag X1 Y1 X2 Y2 S",
+                             "key CODE",
+                             "shot FILE",
+                             "background",
+                             "native NAME [ARG]",
+                             "store-string K V",
+                             "expect-scene NAME",
+                             "file write PATH ok|failed"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
-    EXPECT_NE(help.find("saved photos go to " + lumetta::DesktopHost::defaultPicturesDir()), std::string::npos)
-        << help;
+    EXPECT_NE(help.find("saved photos go to " + lumetta::DesktopHost::defaultPicturesDir()), std::string::npos) << help;
 }
 
 TEST(CommandLineTest, MistakesAreRefusedWithAMessageNamingTheArgument) {

@@ -76,11 +76,11 @@ TEST_F(DesktopHostTest, EveryCallTheGameMakesFindsItsMethod) {
     EXPECT_TRUE(recorder.missing().empty()) << recorder.missing().front().methodName;
     std::vector<std::string> called;
     for (const auto& call : recorder.calls()) called.push_back(call.methodName);
-    EXPECT_EQ(called, (std::vector<std::string>{"showMore", "hideMore", "mainScreenTrue", "mainScreenFalse",
-                                                "getInstance", "call_multilang", "multitouchon", "multitouchoff",
-                                                "SaveImageAndroidJNI", "SaveImageToGallery", host::kResumeMethod,
-                                                "showInterstitialAd", "setTrackerWithTrackingId", "sendScreen",
-                                                "taskbarRemoveCallback"}));
+    EXPECT_EQ(called,
+              (std::vector<std::string>{"showMore", "hideMore", "mainScreenTrue", "mainScreenFalse", "getInstance",
+                                        "call_multilang", "multitouchon", "multitouchoff", "SaveImageAndroidJNI",
+                                        "SaveImageToGallery", host::kResumeMethod, "showInterstitialAd",
+                                        "setTrackerWithTrackingId", "sendScreen", "taskbarRemoveCallback"}));
 }
 
 TEST_F(DesktopHostTest, MethodsThatOnlyTellSayWhatThePhoneWouldDo) {
@@ -151,8 +151,7 @@ TEST_F(DesktopHostTest, AnalyticsAppendsOneLinePerReportToTheWritableDirectory) 
     std::vector<std::string> lines;
     for (std::string line; std::getline(log, line);) lines.push_back(line.substr(line.find(' ') + 1));
     EXPECT_EQ(lines, (std::vector<std::string>{"setTrackerWithTrackingId UA-12345678-1",
-                                               "sendScreen Lumetta : HairSalon",
-                                               "sendScreen lumetta : LevelScreen"}));
+                                               "sendScreen Lumetta : HairSalon", "sendScreen lumetta : LevelScreen"}));
 }
 
 // Copies of the game saving into one gallery at the same moment: every save reported is a

@@ -35,7 +35,7 @@ std::size_t framesRun(const ProgramRun& run) {
     return frames;
 }
 
-#define SKIP_WITHOUT_WINDOW(run)                                                                   \
+#define SKIP_WITHOUT_WINDOW(run) \
     if ((run).status == 3) GTEST_SKIP() << "no GL window through SDL's offscreen driver: " << (run).err
 
 TEST(DesktopWindowTest, ThePictureKeepsItsShapeInAWindowOfAnyShape_GLPixels) {
@@ -46,7 +46,8 @@ TEST(DesktopWindowTest, ThePictureKeepsItsShapeInAWindowOfAnyShape_GLPixels) {
     const Case cases[] = {{"1000x600", 450, 600}, {"600x1000", 600, 800}, {"576x768", 576, 768}};
     for (const Case& c : cases) {
         testsupport::ScratchDir dir;
-        ProgramRun run = inWindow(dir, {"--window", c.window, "--frames", "20", "--screenshot", dir.file("shot.png")}, "");
+        ProgramRun run =
+            inWindow(dir, {"--window", c.window, "--frames", "20", "--screenshot", dir.file("shot.png")}, "");
         SKIP_WITHOUT_WINDOW(run);
         ASSERT_EQ(run.status, 0) << c.window << "\n" << run.err;
         engine::Image picture;

@@ -50,8 +50,9 @@ TEST(PlayScriptTest, RelativePathsGivenToPlayMeanTheCallersFolder) {
     testsupport::ScratchDir dir;
     dir.write("caller-script.txt", "store-int WrittenByTheCallersScript 7\nframes 1\n");
     std::filesystem::create_directory_symlink(kSource + "/Resources", dir.file("caller-resources"));
-    const int status = playFrom(dir, "--headless --data caller-data --resources caller-resources --script caller-script.txt",
-                                "#!/bin/sh\nexit 0\n");
+    const int status =
+        playFrom(dir, "--headless --data caller-data --resources caller-resources --script caller-script.txt",
+                 "#!/bin/sh\nexit 0\n");
     const std::string err = dir.read("stderr.txt");
     if (status == 3) GTEST_SKIP() << "no GL context on this machine: " << err;
     ASSERT_EQ(status, 0) << err;

@@ -24,7 +24,7 @@ ProgramRun headless(const testsupport::ScratchDir& dir, const std::string& scrip
     return runProgram(dir, args, script);
 }
 
-#define SKIP_WITHOUT_GL(run)                                                                       \
+#define SKIP_WITHOUT_GL(run) \
     if ((run).status == 3) GTEST_SKIP() << "no offscreen GL context on this machine: " << (run).err
 
 TEST(ProgramTest, ABadOptionOrScriptGivesOneMessageAndStatusTwoWithNothingOnStandardOutput) {
@@ -67,7 +67,8 @@ TEST(ProgramTest, StartUpIsTracedAndOnlyTraceLinesReachStandardOutput) {
     SKIP_WITHOUT_GL(run);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = run.lines();
-    const std::set<std::string> words{"frame", "scene", "transition", "effect", "music", "host", "store", "log", "file", "nodes"};
+    const std::set<std::string> words{"frame", "scene", "transition", "effect", "music",
+                                      "host",  "store", "log",        "file",   "nodes"};
     for (const std::string& line : lines)
         EXPECT_TRUE(words.count(line.substr(0, line.find(' ')))) << "not a trace line: " << line;
 
@@ -115,10 +116,10 @@ TEST(ProgramTest, BackgroundAndForegroundFollowTheAppsLifeCycle) {
     std::vector<std::string> events;
     for (auto it = from; it != lines.end(); ++it)
         if (it->rfind("log ", 0) != 0) events.push_back(*it);
-    EXPECT_EQ(events, (std::vector<std::string>{"store set isResumeOnLangChange bool false", "store flush",
-                                                "effect pauseall", "music pause",
-                                                "store set isResumeOnLangChange bool true", "store flush",
-                                                "effect resumeall", "music resume", "nodes live 0"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"store set isResumeOnLangChange bool false", "store flush", "effect pauseall",
+                                        "music pause", "store set isResumeOnLangChange bool true", "store flush",
+                                        "effect resumeall", "music resume", "nodes live 0"}));
 }
 
 TEST(ProgramTest, AFailedExpectationNamesItsLineAndGivesStatusOne) {
@@ -138,13 +139,15 @@ TEST(ProgramTest, FramesAreCountedOnlyWithTraceFramesAndTheLimitEndsTheRun) {
     EXPECT_EQ(plain.status, 0);
     EXPECT_EQ(plain.out.find("frame "), std::string::npos);
 
-    ProgramRun counted = runProgram(dir, {"--headless", "--trace-frames", "--frames", "3", "--data", dir.path() + "data"});
+    ProgramRun counted =
+        runProgram(dir, {"--headless", "--trace-frames", "--frames", "3", "--data", dir.path() + "data"});
     std::vector<std::string> frames;
     for (const auto& line : counted.lines())
         if (line.rfind("frame ", 0) == 0) frames.push_back(line);
     EXPECT_EQ(frames, (std::vector<std::string>{"frame 1", "frame 2", "frame 3"}));
 
-    ProgramRun capped = headless(dir, "frames 2\nframes 5\nexpect-scene Nothing\n", {"--frames", "4", "--trace-frames"});
+    ProgramRun capped =
+        headless(dir, "frames 2\nframes 5\nexpect-scene Nothing\n", {"--frames", "4", "--trace-frames"});
     EXPECT_EQ(capped.status, 0) << "the limit ends the run before the failing line: " << capped.err;
     EXPECT_NE(capped.err.find("<stdin>:2:"), std::string::npos) << capped.err;
     EXPECT_TRUE(capped.has("frame 4"));
@@ -154,7 +157,7 @@ TEST(ProgramTest, FramesAreCountedOnlyWithTraceFramesAndTheLimitEndsTheRun) {
 TEST(ProgramTest, ShotsAndTheScreenshotArePicturesOfTheWindowButNotTracedAsTheGamesFiles_GLPixels) {
     testsupport::ScratchDir dir;
     ProgramRun run = headless(dir, "frames 30\nshot " + dir.file("mid.png") + "\nframes 30\n",
-                       {"--demo", "--screenshot", dir.file("end.png")});
+                              {"--demo", "--screenshot", dir.file("end.png")});
     SKIP_WITHOUT_GL(run);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.has("scene DemoLayer")) << run.out;
@@ -210,7 +213,11 @@ TEST(ProgramTest, TheStartClearsWhatAnInterruptedSaveLeftInTheDataFolder) {
 TEST(ProgramTest, ADataFolderThatCannotBeUsedIsSaidOnceAtStartAndTheGamePlaysOn) {
     testsupport::ScratchDir dir;
     dir.write("taken", "a file where the data folder should be");
-    struct Case { const char* what; std::string folder; const char* why; };
+    struct Case {
+        const char* what;
+        std::string folder;
+        const char* why;
+    };
     const Case cases[] = {
         {"a file", dir.file("taken"), "it is a file, not a folder"},
         {"a folder that cannot be made", dir.file("taken") + "/data", "it cannot be made"},
@@ -229,7 +236,8 @@ TEST(ProgramTest, ADataFolderThatCannotBeUsedIsSaidOnceAtStartAndTheGamePlaysOn)
         EXPECT_NE(lines.front().find(said), std::string::npos) << run.err;
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                 [&](const std::string& l) { return l.find("data folder") != std::string::npos; }),
-                  1) << run.err;
+                  1)
+            << run.err;
         EXPECT_TRUE(run.has("scene SplashActivity")) << run.out;
         EXPECT_EQ(dir.read("taken"), "a file where the data folder should be");
     }
@@ -237,8 +245,9 @@ TEST(ProgramTest, ADataFolderThatCannotBeUsedIsSaidOnceAtStartAndTheGamePlaysOn)
 
 TEST(ProgramTest, MemoryHoldsSteadyThroughALongHeadlessStayOnTheLevelMap) {
     testsupport::ScratchDir dir;
-    const std::string toLevelMap = "frames 1\ntap 398 236\nwait 3.6\ntap 349 589\nwait 1.05\n"
-                                   "tap 130 354\ntap 130 354\nwait 1.6\nexpect-scene LevelScreen\n";
+    const std::string toLevelMap =
+        "frames 1\ntap 398 236\nwait 3.6\ntap 349 589\nwait 1.05\n"
+        "tap 130 354\ntap 130 354\nwait 1.6\nexpect-scene LevelScreen\n";
     ProgramRun brief = headless(dir, toLevelMap + "wait 2\n");
     SKIP_WITHOUT_GL(brief);
     ASSERT_EQ(brief.status, 0) << brief.err;

@@ -38,8 +38,10 @@ TEST(RandomPlayTest, ARandomRunFromLaunchEndsCleanlyWithAWholeStoreAndNoNodeLeft
     dir.write("play.txt", testsupport::randomPlayScript(seed, events));
     const std::string data = dir.path() + "data";
     const testsupport::ProgramRun run = testsupport::runProgram(
-        dir, {"--headless", "--trace", "--seed", std::to_string(seed), "--data", data, "--script", dir.file("play.txt")});
-    ASSERT_GE(run.status, 0) << "the program did not exit normally:\n" << run.err.substr(run.err.size() > 4000 ? run.err.size() - 4000 : 0);
+        dir,
+        {"--headless", "--trace", "--seed", std::to_string(seed), "--data", data, "--script", dir.file("play.txt")});
+    ASSERT_GE(run.status, 0) << "the program did not exit normally:\n"
+                             << run.err.substr(run.err.size() > 4000 ? run.err.size() - 4000 : 0);
     if (run.status == 3) GTEST_SKIP() << "no GL context on this machine: " << run.err;
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("runtime error:"), std::string::npos) << "an undefined-behaviour report";
@@ -70,8 +72,9 @@ TEST(RandomPlayTest, ARandomRunFromLaunchEndsCleanlyWithAWholeStoreAndNoNodeLeft
         EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
         EXPECT_EQ(name.find(".corrupt"), std::string::npos) << name;
     }
-    std::cout << "random play, seed " << seed << ": " << events << " events, " << lines.size() << " trace lines, scenes "
-              << joined(scenes) << ", " << flushedKeys.size() << " keys flushed, " << lines.back() << "\n";
+    std::cout << "random play, seed " << seed << ": " << events << " events, " << lines.size()
+              << " trace lines, scenes " << joined(scenes) << ", " << flushedKeys.size() << " keys flushed, "
+              << lines.back() << "\n";
 }
 
 }  // namespace

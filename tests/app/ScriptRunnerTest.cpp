@@ -64,9 +64,7 @@ public:
     }
     void storeBool(const std::string& k, bool v) override { steps.push_back("bool " + k + (v ? " true" : " false")); }
     void storeInt(const std::string& k, int v) override { steps.push_back("int " + k + " " + std::to_string(v)); }
-    void storeFloat(const std::string& k, float v) override {
-        steps.push_back("float " + k + " " + std::to_string(v));
-    }
+    void storeFloat(const std::string& k, float v) override { steps.push_back("float " + k + " " + std::to_string(v)); }
     void storeString(const std::string& k, const std::string& v) override { steps.push_back("string " + k + " " + v); }
     std::string runningSceneName() const override { return scene; }
 };
@@ -95,8 +93,8 @@ TEST(ScriptRunnerTest, TouchAndKeyCommandsQueueInViewCoordinatesThenRunAFrameEac
     FakeTarget t;
     runScript(t, "down 100 1024\nmove 200 512\nup 300 0\ncancel 0 0\ntap 384 512\nkey 6\n");
     EXPECT_EQ(t.steps, (Steps{"launch", "began 50 0", "frames 1", "moved 100 256", "frames 1", "ended 150 512",
-                              "frames 1", "cancelled 0 512", "frames 1", "began 192 256", "frames 1",
-                              "ended 192 256", "frames 1", "key 6 pressed", "key 6 released", "frames 1"}));
+                              "frames 1", "cancelled 0 512", "frames 1", "began 192 256", "frames 1", "ended 192 256",
+                              "frames 1", "key 6 pressed", "key 6 released", "frames 1"}));
 }
 
 TEST(ScriptRunnerTest, WaitRunsTheNearestWholeNumberOfFrames) {
@@ -105,9 +103,9 @@ TEST(ScriptRunnerTest, WaitRunsTheNearestWholeNumberOfFrames) {
         double interval;
         const char* frames;
     };
-    const Case cases[] = {{"0.5", 1.0 / 60, "frames 30"}, {"1", 1.0 / 60, "frames 60"},
+    const Case cases[] = {{"0.5", 1.0 / 60, "frames 30"},   {"1", 1.0 / 60, "frames 60"},
                           {"0.0083", 1.0 / 60, "frames 0"}, {"0.0084", 1.0 / 60, "frames 1"},
-                          {"1", 0.1, "frames 10"},        {"0", 1.0 / 60, "frames 0"}};
+                          {"1", 0.1, "frames 10"},          {"0", 1.0 / 60, "frames 0"}};
     for (const Case& c : cases) {
         FakeTarget t;
         t.interval = c.interval;
@@ -121,9 +119,9 @@ TEST(ScriptRunnerTest, DragMovesEachFrameAlongTheLineAndLiftsAtTheEnd) {
     FakeTarget t;
     t.interval = 0.25;  // 1 s: four moves
     runScript(t, "drag 0 1024 400 224 1\n");
-    EXPECT_EQ(t.steps, (Steps{"launch", "began 0 0", "frames 1", "moved 50 100", "frames 1", "moved 100 200",
-                              "frames 1", "moved 150 300", "frames 1", "moved 200 400", "frames 1",
-                              "ended 200 400", "frames 1"}));
+    EXPECT_EQ(t.steps,
+              (Steps{"launch", "began 0 0", "frames 1", "moved 50 100", "frames 1", "moved 100 200", "frames 1",
+                     "moved 150 300", "frames 1", "moved 200 400", "frames 1", "ended 200 400", "frames 1"}));
 
     FakeTarget instant;
     runScript(instant, "drag 0 1024 400 224 0\n");

@@ -155,8 +155,8 @@ TEST(ScriptParseTest, AMistakeNamesTheSourceAndLineAndNothingRuns) {
     };
     for (const Case& c : cases) {
         // Two good lines first, so the line number has to be counted.
-        Script::ParseResult r = Script::parse(std::string("# seeded\nstore-int a 1\n") + c.line + "\nframes 1\n",
-                                              "play.txt");
+        Script::ParseResult r =
+            Script::parse(std::string("# seeded\nstore-int a 1\n") + c.line + "\nframes 1\n", "play.txt");
         EXPECT_FALSE(r.ok) << c.line;
         EXPECT_TRUE(r.commands.empty()) << c.line;
         EXPECT_EQ(r.error.rfind("play.txt:3: ", 0), 0u) << c.line << " gave: " << r.error;
@@ -170,13 +170,12 @@ TEST(ScriptParseTest, StoreCommandsMustComeBeforeTheFirstFrame) {
                               "expect-scene X\nstore-bool b true\nframes 1\n",
                               "s")
                     .ok);
-    const char* framed[] = {"wait 0", "frames 0", "down 1 1", "move 1 1", "up 1 1", "cancel 1 1",
-                            "tap 1 1", "drag 1 1 2 2 0", "key 6"};
+    const char* framed[] = {"wait 0",     "frames 0", "down 1 1",       "move 1 1", "up 1 1",
+                            "cancel 1 1", "tap 1 1",  "drag 1 1 2 2 0", "key 6"};
     for (const char* first : framed) {
         Script::ParseResult r = Script::parse(std::string("store-int a 1\n") + first + "\n\nstore-float b 2\n", "s");
         EXPECT_FALSE(r.ok) << first;
-        EXPECT_EQ(r.error, "s:4: store-float must come before the first frame (line 2 already runs frames)")
-            << first;
+        EXPECT_EQ(r.error, "s:4: store-float must come before the first frame (line 2 already runs frames)") << first;
     }
 }
 

@@ -77,8 +77,14 @@ TEST(TraceFormatTest, LinesHaveTheirFieldsInOrder) {
 
 TEST(TraceFormatTest, NumbersHaveUpToSixSignificantDigits) {
     const std::pair<double, const char*> cases[] = {
-        {1.0, "1"},          {0.81f, "0.81"},         {1.0 / 60.0, "0.0166667"}, {1234567.0, "1.23457e+06"},
-        {-0.5, "-0.5"},      {0.0, "0"},              {100.0, "100"},            {0.1f, "0.1"},
+        {1.0, "1"},
+        {0.81f, "0.81"},
+        {1.0 / 60.0, "0.0166667"},
+        {1234567.0, "1.23457e+06"},
+        {-0.5, "-0.5"},
+        {0.0, "0"},
+        {100.0, "100"},
+        {0.1f, "0.1"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(Trace::number(value), text) << value;
 }
@@ -102,7 +108,8 @@ TEST(TraceWriteTest, EachEventIsExactlyOneLineEvenFromManyThreads) {
         std::vector<std::thread> threads;
         for (int t = 0; t < 4; ++t)
             threads.emplace_back([&trace, t] {
-                for (int i = 0; i < 50; ++i) trace.write("log info T" + std::to_string(t) + " " + std::string(200, 'x'));
+                for (int i = 0; i < 50; ++i)
+                    trace.write("log info T" + std::to_string(t) + " " + std::string(200, 'x'));
             });
         for (auto& thread : threads) thread.join();
     }

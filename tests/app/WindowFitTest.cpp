@@ -13,11 +13,10 @@ TEST(WindowFitTest, ThePictureKeepsItsShapeCentredWithBarsWhereTheWindowDiffers)
         float x, y, w, h;
     };
     const Case cases[] = {
-        {576, 768, 0, 0, 576, 768},      // the game's own shape: no bars
-        {1000, 600, 275, 0, 450, 600},   // wide: bars left and right
-        {600, 1000, 0, 100, 600, 800},   // tall: bars above and below
-        {768, 1024, 0, 0, 768, 1024},
-        {1, 1000, 0, 499.333f, 1, 1.333f},
+        {576, 768, 0, 0, 576, 768},     // the game's own shape: no bars
+        {1000, 600, 275, 0, 450, 600},  // wide: bars left and right
+        {600, 1000, 0, 100, 600, 800},  // tall: bars above and below
+        {768, 1024, 0, 0, 768, 1024},  {1, 1000, 0, 499.333f, 1, 1.333f},
     };
     for (const Case& c : cases) {
         const WindowFit fit(c.width, c.height, 0.75f);
@@ -40,9 +39,9 @@ TEST(WindowFitTest, TheMouseIsReadInThePicturesFrameAndABarHoldsNothing) {
         float px, py;
     };
     const Case cases[] = {
-        {500, 300, true, 225, 300},  // the window's centre is the picture's
-        {275, 0, true, 0, 0},        // the picture's top left corner
-        {725, 600, true, 450, 600},  // its bottom right corner
+        {500, 300, true, 225, 300},    // the window's centre is the picture's
+        {275, 0, true, 0, 0},          // the picture's top left corner
+        {725, 600, true, 450, 600},    // its bottom right corner
         {100, 300, false, -175, 300},  // the left bar
         {900, 10, false, 625, 10},     // the right bar
     };

@@ -16,7 +16,9 @@
 
 namespace {
 
-bool installed(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool installed(const std::string& tool) {
+    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 // An Xvfb of its own: it picks a free display number and says which; stopped when it goes.
 class VirtualDisplay {
@@ -119,7 +121,8 @@ TEST_P(X11WindowLossTest, EndsTheProgramAsACloseDoes) {
                                     " >/dev/null 2>&1";
         (void)std::system(command.c_str());
     });
-    const testsupport::ProgramRun run = testsupport::runProgram(dir, {"--trace", "--data", dir.path() + "data"}, "", onDisplay);
+    const testsupport::ProgramRun run =
+        testsupport::runProgram(dir, {"--trace", "--data", dir.path() + "data"}, "", onDisplay);
     taker.join();
 
     if (run.status == 3) GTEST_SKIP() << "no GL window on the virtual display: " << run.err;

@@ -100,8 +100,8 @@ TEST_F(CustomActionTest, PictureStepOnANodeThatShowsNoPictureLeavesItAlone) {
 // Tag 1 when the sequence starts, depth 25 when the 0.3 s move ends.
 TEST_F(CustomActionTest, TagAndDepthStepsFrameAMove) {
     sprite_->setTag(0);
-    sprite_->runAction(engine::Sequence::create(TagChange::create(1u), engine::MoveBy::create(0.3f, engine::Vec2(30, 0)),
-                                                ZorderLocal::create(25u), nullptr));
+    sprite_->runAction(engine::Sequence::create(
+        TagChange::create(1u), engine::MoveBy::create(0.3f, engine::Vec2(30, 0)), ZorderLocal::create(25u), nullptr));
     EXPECT_EQ(sprite_->getTag(), 1);
     EXPECT_EQ(sprite_->getLocalZOrder(), 0);
     game.frames(17);

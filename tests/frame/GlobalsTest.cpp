@@ -21,12 +21,13 @@ TEST_F(GameTest, ScaleFactorsFollowTheWindowAtEachCall) {
 }
 
 TEST_F(GameTest, LookStateClearingZeroesAllThirtyFourValuesAndLeavesTheCategory) {
-    int* items[] = {&SetHair, &SetEyeColor, &SetEyeBrow, &SetEyeLiner, &SetEyeShadow, &SetEyeLash,
-                    &SetEyeLashColor, &SetEyeLashShader, &SetBlush, &SetLips, &SetLipsGlow, &SetEarRing,
-                    &SetCrown, &SetDress, &SetGlowes, &SetShoes, &SetBag, &SetBraclet, &SetNeckles};
-    float* hues[] = {&HairColor, &EarRingColor, &CrownColor, &DressColor, &GlowesColor, &ShoesColor,
-                     &BagColor, &BracletColor, &NecklesColor, &BlushColor, &EyeBrowColor, &EyeColorColor,
-                     &EyeLashColor, &EyeLinerColor, &EyeShadowColor};
+    int* items[] = {&SetHair,     &SetEyeColor,     &SetEyeBrow,       &SetEyeLiner, &SetEyeShadow,
+                    &SetEyeLash,  &SetEyeLashColor, &SetEyeLashShader, &SetBlush,    &SetLips,
+                    &SetLipsGlow, &SetEarRing,      &SetCrown,         &SetDress,    &SetGlowes,
+                    &SetShoes,    &SetBag,          &SetBraclet,       &SetNeckles};
+    float* hues[] = {&HairColor,    &EarRingColor,  &CrownColor,   &DressColor,    &GlowesColor,
+                     &ShoesColor,   &BagColor,      &BracletColor, &NecklesColor,  &BlushColor,
+                     &EyeBrowColor, &EyeColorColor, &EyeLashColor, &EyeLinerColor, &EyeShadowColor};
     ASSERT_EQ(sizeof items / sizeof items[0] + sizeof hues / sizeof hues[0], 34u);
     for (int* item : items) EXPECT_EQ(*item, 0);
     for (float* hue : hues) EXPECT_EQ(*hue, 0.f);
@@ -63,9 +64,8 @@ TEST_F(GameTest, LashTintRowsAndTheStyleDrawnUnderAColour) {
         int row;
         engine::Color3B colour;
     };
-    for (const Row& r : {Row{1, {53, 123, 250}}, Row{2, {254, 192, 73}}, Row{5, {255, 108, 0}},
-                         Row{10, {235, 18, 144}}, Row{0, {255, 255, 255}}, Row{11, {255, 255, 255}},
-                         Row{-1, {255, 255, 255}}}) {
+    for (const Row& r : {Row{1, {53, 123, 250}}, Row{2, {254, 192, 73}}, Row{5, {255, 108, 0}}, Row{10, {235, 18, 144}},
+                         Row{0, {255, 255, 255}}, Row{11, {255, 255, 255}}, Row{-1, {255, 255, 255}}}) {
         const engine::Color3B c = EyeLashTint(r.row);
         EXPECT_EQ(c, r.colour) << "row " << r.row;
     }

@@ -44,11 +44,11 @@ TEST(BannerNumber, ParsesLikeTheDecimalReaderOfCAndSaturatesInsteadOfOverflowing
         const char* text;
         int value;
     };
-    for (const Case& c : {Case{"80", 80}, Case{"0", 0}, Case{"x", 0}, Case{"", 0}, Case{"  42abc", 42},
-                          Case{"\t\n 12", 12}, Case{"+7", 7}, Case{"-5", -5}, Case{"--5", 0}, Case{"- 5", 0},
-                          Case{"007", 7}, Case{"2147483647", INT_MAX}, Case{"2147483648", INT_MAX},
-                          Case{"99999999999999999999999999999999", INT_MAX}, Case{"-2147483648", INT_MIN},
-                          Case{"-2147483649", INT_MIN}, Case{"-99999999999999999999999", INT_MIN}})
+    for (const Case& c :
+         {Case{"80", 80}, Case{"0", 0}, Case{"x", 0}, Case{"", 0}, Case{"  42abc", 42}, Case{"\t\n 12", 12},
+          Case{"+7", 7}, Case{"-5", -5}, Case{"--5", 0}, Case{"- 5", 0}, Case{"007", 7}, Case{"2147483647", INT_MAX},
+          Case{"2147483648", INT_MAX}, Case{"99999999999999999999999999999999", INT_MAX}, Case{"-2147483648", INT_MIN},
+          Case{"-2147483649", INT_MIN}, Case{"-99999999999999999999999", INT_MIN}})
         EXPECT_EQ(ParseBannerNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
@@ -126,22 +126,22 @@ TEST_P(OddBannerTest, TextWithoutANumberOrBeyondTheIntRangeStillScales) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, OddBannerTest,
                          ::testing::Values(OddBanner{"NoDigits", "x", 1.0f, 0.01f, "0 View Scale"},
-                                           OddBanner{"LargestIntPlusOne", "2147483648", 2147483648.0f,
-                                                     21474836.48f, "2147483647 View Scale"}),
+                                           OddBanner{"LargestIntPlusOne", "2147483648", 2147483648.0f, 21474836.48f,
+                                                     "2147483647 View Scale"}),
                          [](const ::testing::TestParamInfo<OddBanner>& info) { return std::string(info.param.name); });
 
 // The host's other notices, each carried out on the engine's thread.
 TEST_F(GameTest, HostNoticesShowTheirMessageStoreTheirFlagAndLog) {
     struct Case {
         const char* native;
-        const char* logged;      // a line the notice writes
-        int adFlag;              // "isAdColonyAdAvailable" afterwards: 1, 0, or -1 untouched
+        const char* logged;  // a line the notice writes
+        int adFlag;          // "isAdColonyAdAvailable" afterwards: 1, 0, or -1 untouched
     };
     game.launch();
-    for (const Case& c : {Case{"isAdColonyAdAvailable", "AdColony ad Available: AdColony ad Available", 1},
-                          Case{"AdColonyVideoShown", "AdColony Video Compelte: AdColony Video Compelte", 0},
-                          Case{"saveShareCallback", "Sharing Done", -1},
-                          Case{"CamaraCallback", "IMAGE CAPTURED", -1}}) {
+    for (const Case& c :
+         {Case{"isAdColonyAdAvailable", "AdColony ad Available: AdColony ad Available", 1},
+          Case{"AdColonyVideoShown", "AdColony Video Compelte: AdColony Video Compelte", 0},
+          Case{"saveShareCallback", "Sharing Done", -1}, Case{"CamaraCallback", "IMAGE CAPTURED", -1}}) {
         game.log().clear();
         game.forgetRecords();
         callFromHostThread(c.native);
@@ -185,8 +185,10 @@ TEST_F(GameTest, BridgeCallsReachTheirHostMethodsWithTheirArguments) {
     const std::vector<Case> cases = {
         {demoClass::QIROPromotion_ShowMoreButton, "host " + activity + "showMore" + returnsActivity},
         {demoClass::QIROPromotion_HideMoreButton, "host " + activity + "hideMore" + returnsActivity},
-        {[] { demoClass::QIROPromotion_ShowHomeScreenPopup(true); }, "host " + activity + "mainScreenTrue" + returnsActivity},
-        {[] { demoClass::QIROPromotion_ShowHomeScreenPopup(false); }, "host " + activity + "mainScreenFalse" + returnsActivity},
+        {[] { demoClass::QIROPromotion_ShowHomeScreenPopup(true); },
+         "host " + activity + "mainScreenTrue" + returnsActivity},
+        {[] { demoClass::QIROPromotion_ShowHomeScreenPopup(false); },
+         "host " + activity + "mainScreenFalse" + returnsActivity},
         {demoClass::getInstance, "host " + activity + "getInstance" + returnsActivity},
         {[] { demoClass::My_LanguageCodeIs(54); }, "host " + activity + "call_multilang (Ljava/lang/String;)V 54"},
         {[] { demoClass::My_LanguageCodeIs(-3); }, "host " + activity + "call_multilang (Ljava/lang/String;)V -3"},

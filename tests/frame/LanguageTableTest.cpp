@@ -2,17 +2,17 @@
 
 #include <climits>
 #include <cstdlib>
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/base/Value.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "frame/GameApplication.h"
 #include "frame/Globals.h"
 #include "frame/LanguageTable.h"
-#include "engine/storage/FileUtils.h"
 #include "support/BinaryPlist.h"
 #include "support/GameHarness.h"
 #include "support/ScratchDir.h"
@@ -61,13 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
     Stores, TextLookupTest,
     ::testing::Values(Choice{"NoSavedChoice", false, false, false, 0, 13},
                       Choice{"IndexWithoutTheFlag", false, false, true, 19, 13},
-                      Choice{"FlagFalse", true, false, true, 19, 13},
-                      Choice{"French", true, true, true, 19, 19},
-                      Choice{"FirstLanguage", true, true, true, 0, 0},
-                      Choice{"LastLanguage", true, true, true, 54, 54},
+                      Choice{"FlagFalse", true, false, true, 19, 13}, Choice{"French", true, true, true, 19, 19},
+                      Choice{"FirstLanguage", true, true, true, 0, 0}, Choice{"LastLanguage", true, true, true, 54, 54},
                       Choice{"FlagWithoutAnIndex", true, true, false, 0, 0},
-                      Choice{"OnePastTheLast", true, true, true, 55, 13},
-                      Choice{"Negative", true, true, true, -1, 13},
+                      Choice{"OnePastTheLast", true, true, true, 55, 13}, Choice{"Negative", true, true, true, -1, 13},
                       Choice{"LargestInt", true, true, true, INT_MAX, 13},
                       Choice{"SmallestInt", true, true, true, INT_MIN, 13}),
     [](const ::testing::TestParamInfo<Choice>& info) { return std::string(info.param.name); });
@@ -157,9 +154,8 @@ TEST(LanguageCodes, EachDeviceCodeMapsToItsIndexAndTheRestToEnglish) {
         const char* code;
         int index;
     };
-    for (const Case& c : {Case{"ad", 0}, Case{"hr", 22}, Case{"th", 49}, Case{"zh", 54}, Case{"en", 13},
-                          Case{"fr", 19}, Case{"xx", 13}, Case{"", 13}, Case{"EN", 13}, Case{"en_US", 13},
-                          Case{"h", 13}})
+    for (const Case& c : {Case{"ad", 0}, Case{"hr", 22}, Case{"th", 49}, Case{"zh", 54}, Case{"en", 13}, Case{"fr", 19},
+                          Case{"xx", 13}, Case{"", 13}, Case{"EN", 13}, Case{"en_US", 13}, Case{"h", 13}})
         EXPECT_EQ(LanguageIndexOfCode(c.code), c.index) << c.code;
 
     std::set<std::string> codes(kLanguageCodes, kLanguageCodes + kLanguageCount);

@@ -41,8 +41,12 @@ std::string hostLine(const char* cls, const char* method, const char* signature,
 }
 
 std::vector<std::string> closingWrites() {
-    return {"store set SpineIndex int 1", "store flush", "store set IsAppOpenFirsTime_Spine bool false",
-            "store flush", "store set SpineResetData int 1000", "store flush"};
+    return {"store set SpineIndex int 1",
+            "store flush",
+            "store set IsAppOpenFirsTime_Spine bool false",
+            "store flush",
+            "store set SpineResetData int 1000",
+            "store flush"};
 }
 
 }  // namespace
@@ -130,11 +134,10 @@ TEST_F(GameTest, LaunchOnASeededStoreClearsEveryListedFlagThenTheFirstOnceMore) 
 
     game.launch();
     EXPECT_EQ(linesContaining(game.timeline(), "SpineDataFlag_"),
-              (std::vector<std::string>{"store set SpineDataFlag_alpha bool false",
-                                        "store set SpineDataFlag_beta bool false",
-                                        "store set SpineDataFlag_gamma bool false",
-                                        "store set SpineDataFlag_delta bool false",
-                                        "store set SpineDataFlag_alpha bool false"}));
+              (std::vector<std::string>{
+                  "store set SpineDataFlag_alpha bool false", "store set SpineDataFlag_beta bool false",
+                  "store set SpineDataFlag_gamma bool false", "store set SpineDataFlag_delta bool false",
+                  "store set SpineDataFlag_alpha bool false"}));
     EXPECT_EQ(game.store().getIntegerForKey("SpineResetData"), 1000);
 }
 
@@ -178,21 +181,22 @@ TEST_P(HousekeepingPassTest, ClearsTheFlagsNamedUpToTheBoundThenClosesTheStore) 
 INSTANTIATE_TEST_SUITE_P(
     Stores, HousekeepingPassTest,
     ::testing::Values(
-        PassCase{"Empty", {}, false, 0, {}},
-        PassCase{"BoundBelowTheFirstNumber", {{"999", "x"}}, true, 999, {}},
+        PassCase{"Empty", {}, false, 0, {}}, PassCase{"BoundBelowTheFirstNumber", {{"999", "x"}}, true, 999, {}},
         PassCase{"NegativeBound", {}, true, -5, {}},
         PassCase{"BoundAtTheFirstNumberWithNothingStored", {}, true, 1000, {""}},
-        PassCase{"FourStrings", {{"1000", "a"}, {"1001", "b"}, {"1002", "c"}, {"1003", "d"}}, true, 1003,
+        PassCase{"FourStrings",
+                 {{"1000", "a"}, {"1001", "b"}, {"1002", "c"}, {"1003", "d"}},
+                 true,
+                 1003,
                  {"a", "b", "c", "d"}},
         PassCase{"GapsBetweenStrings", {{"1001", "x"}, {"1004", "y"}}, true, 1005, {"", "x", "", "y", ""}},
         // Only the decimal text of a number is its key.
-        PassCase{"KeysThatAreNotDecimalTextOfANumber", {{"01000", "z"}, {"+1001", "z"}, {"1001 ", "z"}},
-                 true, 1001, {""}},
+        PassCase{
+            "KeysThatAreNotDecimalTextOfANumber", {{"01000", "z"}, {"+1001", "z"}, {"1001 ", "z"}}, true, 1001, {""}},
         // Stored text is part of the key as it is, never read as a format.
         PassCase{"FormatCharactersInStoredText", {{"1000", "%s%n%x%d"}}, true, 1000, {"%s%n%x%d"}},
         // The counter does not wrap at the largest int: the pass ends.
-        PassCase{"LargestIntBound", {{"1000", "first"}, {"2147483647", "last"}}, true, INT_MAX,
-                 {"first", "", "last"}}),
+        PassCase{"LargestIntBound", {{"1000", "first"}, {"2147483647", "last"}}, true, INT_MAX, {"first", "", "last"}}),
     [](const ::testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
 
 struct ForegroundCase {

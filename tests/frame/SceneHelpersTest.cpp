@@ -32,9 +32,7 @@ protected:
         layer_->addChild(holder_);
     }
     // A window twice the design size in both directions: POSX = POSY = 2.
-    void doubleWindow() {
-        game.director().setDesignResolutionSize(1536, 2048, engine::ResolutionPolicy::ExactFit);
-    }
+    void doubleWindow() { game.director().setDesignResolutionSize(1536, 2048, engine::ResolutionPolicy::ExactFit); }
 
     engine::RefPtr<engine::Layer> layer_;
     engine::Sprite* holder_ = nullptr;
@@ -84,7 +82,8 @@ TEST_F(HelpersTest, AMissingPictureGivesAPlaceholderSpriteAndOneLineNamingIt) {
 TEST_F(HelpersTest, SystemLabelsAreAnchoredScaledTaggedAndColouredAtDepthOne) {
     doubleWindow();
     for (engine::Node* parent : {static_cast<engine::Node*>(layer_.get()), static_cast<engine::Node*>(holder_)}) {
-        engine::Label* label = createLabelSystem(parent, "Dozu", "Arial", 120, 300, 40, engine::Color3B(10, 20, 30), 77);
+        engine::Label* label =
+            createLabelSystem(parent, "Dozu", "Arial", 120, 300, 40, engine::Color3B(10, 20, 30), 77);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getParent(), parent);
         EXPECT_EQ(label->getLocalZOrder(), 1);
@@ -109,7 +108,7 @@ TEST_F(HelpersTest, TapEffectBouncesAndSettlesOnTheAverageScale) {
     game.frames(1);
 
     struct Case {
-        float window;     // design width x 4/3 height; factors window / 768
+        float window;  // design width x 4/3 height; factors window / 768
         float expected;
     };
     for (const Case& c : {Case{768, 1.0f}, Case{1536, 2.0f}}) {
@@ -174,8 +173,8 @@ TEST_F(HelpersTest, ParticlesArePlacedUnscaledWithTheirTwoFlags) {
         bool removeWhenFinished;
     };
     for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
-        engine::ParticleSystem* p =
-            AddParticle(layer_.get(), "eventPartical1.plist", engine::Vec2(300, 500), c.stopAtOnce, c.removeWhenFinished, 12);
+        engine::ParticleSystem* p = AddParticle(layer_.get(), "eventPartical1.plist", engine::Vec2(300, 500),
+                                                c.stopAtOnce, c.removeWhenFinished, 12);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->getParent(), layer_.get());
         EXPECT_EQ(p->getLocalZOrder(), 12);

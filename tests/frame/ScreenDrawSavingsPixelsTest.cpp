@@ -13,12 +13,12 @@
 #include "engine/scene/Scene.h"
 #include "frame/Globals.h"
 #include "hairsalon/HairSalon.h"
+#include "menus/LevelScreen.h"
+#include "menus/MainScreen.h"
 #include "spa/Spaview.h"
 #include "styling/CameraView.h"
 #include "styling/Dressup.h"
 #include "styling/MakeUp.h"
-#include "menus/LevelScreen.h"
-#include "menus/MainScreen.h"
 #include "support/GamePixelTest.h"
 
 namespace lumetta::test {
@@ -80,7 +80,6 @@ void rubInSpa(GameHarness& g) {
 
 class ScreenDrawSavingsPixelsTest : public GamePixelTest, public ::testing::WithParamInterface<Screen> {
 protected:
-
     // The running scene drawn as it stands (no time passes), read back.
     engine::Image draw(const engine::DrawSavings& savings) {
         renderer->setSavings(savings);

@@ -58,7 +58,8 @@ TEST(HueMatrix, ProductOfElementaryTurnsEqualsTheRotationAboutTheGreyAxis) {
         hueMatrix(m, h);
         expectedRotation(h, expected);
         for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) EXPECT_NEAR(m[i][j], expected[i][j], 2e-6f) << h << " [" << i << "][" << j << "]";
+            for (int j = 0; j < 3; ++j)
+                EXPECT_NEAR(m[i][j], expected[i][j], 2e-6f) << h << " [" << i << "][" << j << "]";
     }
 }
 
@@ -69,12 +70,10 @@ TEST(HueMatrix, TurnsRedToGreenToBlueAtATwoThirdTurnAndHalvesAtHalfOpacity) {
         float in[3];
         float out[3];
     };
-    for (const Case& c : {Case{0.f, 1.f, {1, 0.5f, 0.25f}, {1, 0.5f, 0.25f}},
-                          Case{2 * kPi / 3, 1.f, {1, 0, 0}, {0, 1, 0}},
-                          Case{2 * kPi / 3, 1.f, {0, 1, 0}, {0, 0, 1}},
-                          Case{2 * kPi / 3, 1.f, {0, 0, 1}, {1, 0, 0}},
-                          Case{kPi, 1.f, {1, 0, 0}, {-1.f / 3, 2.f / 3, 2.f / 3}},
-                          Case{0.f, 0.2f, {1, 1, 1}, {0.2f, 0.2f, 0.2f}}}) {
+    for (const Case& c :
+         {Case{0.f, 1.f, {1, 0.5f, 0.25f}, {1, 0.5f, 0.25f}}, Case{2 * kPi / 3, 1.f, {1, 0, 0}, {0, 1, 0}},
+          Case{2 * kPi / 3, 1.f, {0, 1, 0}, {0, 0, 1}}, Case{2 * kPi / 3, 1.f, {0, 0, 1}, {1, 0, 0}},
+          Case{kPi, 1.f, {1, 0, 0}, {-1.f / 3, 2.f / 3, 2.f / 3}}, Case{0.f, 0.2f, {1, 1, 1}, {0.2f, 0.2f, 0.2f}}}) {
         float m[3][3], out[3];
         hueMatrix(m, c.hue);
         premultiplyAlpha(m, c.alpha);

@@ -18,8 +18,8 @@ using lumetta::fuzz::FuzzTarget;
 std::vector<std::string> corpusOf(const std::string& target) {
     std::vector<std::string> files;
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(
-             std::string(LUMETTA_TEST_FIXTURES) + "/fuzz/" + target, ignored))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(LUMETTA_TEST_FIXTURES) + "/fuzz/" + target, ignored))
         if (entry.is_regular_file()) files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());
     return files;

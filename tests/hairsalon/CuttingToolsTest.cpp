@@ -73,7 +73,8 @@ TEST_F(SalonTest, ScissorsShortenExactlyTheStrandsUnderTheFingerThatAreLongEnoug
         game.touchMove(p.x, p.y);
         auto strands = allStrands(s);
         for (std::size_t k = 0; k < strands.size(); ++k) {
-            EXPECT_FLOAT_EQ(strands[k]->getScaleY(), expected[k]) << "strand " << k << " at (" << p.x << ", " << p.y << ")";
+            EXPECT_FLOAT_EQ(strands[k]->getScaleY(), expected[k])
+                << "strand " << k << " at (" << p.x << ", " << p.y << ")";
             EXPECT_FLOAT_EQ(strands[k]->getScaleX(), before[k].scaleX);
             EXPECT_EQ(strands[k]->isVisible(), before[k].visible);
         }
@@ -120,7 +121,7 @@ TEST_F(SalonTest, MovesNearerThanTenUnitsToTheLastActingPointDoNothing) {
     const Vec2 on(std::round(along.x), std::round(along.y));
     const float length = strand->getScaleY();
     game.touchDown(on.x, on.y + 5);
-    game.touchMove(on.x, on.y);      // 5 units from where the touch began
+    game.touchMove(on.x, on.y);         // 5 units from where the touch began
     game.touchMove(on.x, on.y - 4.9f);  // 9.9 units
     EXPECT_EQ(s->TouchPoint, Vec2(on.x, on.y - 4.9f));
     EXPECT_EQ(s->LastMovePoint, Vec2(on.x, on.y + 5));

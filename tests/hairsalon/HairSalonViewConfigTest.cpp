@@ -25,9 +25,7 @@ protected:
         engine::FileUtils::getInstance().setResourceRoot(LUMETTA_DEFAULT_RESOURCES);
         HairSalonViewConfig::Reload();
     }
-    void doubleWindow() {
-        game.director().setDesignResolutionSize(1536, 2048, engine::ResolutionPolicy::ExactFit);
-    }
+    void doubleWindow() { game.director().setDesignResolutionSize(1536, 2048, engine::ResolutionPolicy::ExactFit); }
 };
 
 }  // namespace
@@ -47,10 +45,10 @@ TEST_F(LayoutTableTest, FacePartsComeBackAsAuthoredAndScaleWithTheWindow) {
     for (bool twice : {false, true}) {
         if (twice) doubleWindow();
         const float f = twice ? 2.f : 1.f;
-        for (const Case& c : {Case{"Character_Lips", {300.5f, 250.25f}},
-                              Case{"Character_Body", {384.f, 0.f}},         // no "PosY": 0
-                              Case{"Character_EyeBrow", {0.f, -12.75f}},    // empty "PosX": 0
-                              Case{"Character_EyeLash", {0.f, 0.f}}}) {     // absent entry
+        for (const Case& c :
+             {Case{"Character_Lips", {300.5f, 250.25f}}, Case{"Character_Body", {384.f, 0.f}},  // no "PosY": 0
+              Case{"Character_EyeBrow", {0.f, -12.75f}},                                        // empty "PosX": 0
+              Case{"Character_EyeLash", {0.f, 0.f}}}) {                                         // absent entry
             EXPECT_EQ(HairSalonViewConfig::PositionOfObject(c.key), c.authored * f) << c.key << " x" << f;
         }
     }
@@ -89,9 +87,10 @@ TEST_F(LayoutTableTest, MissingTableGivesNoStrandsAndZeroPositions) {
 
 TEST_F(LayoutTableTest, ATableWithANulByteInAStringIsBrokenWithOneLineAndGivesNoStrands) {
     testsupport::ScratchDir dir;
-    dir.write("HairSalonConfig.plist", std::string("<plist version=\"1.0\"><dict><key>FrontHair</key><dict><key>PosX</key>"
-                                                   "<dict><key>0</key><string>1.0") +
-                                           '\0' + "</string></dict></dict></dict></plist>\n");
+    dir.write("HairSalonConfig.plist",
+              std::string("<plist version=\"1.0\"><dict><key>FrontHair</key><dict><key>PosX</key>"
+                          "<dict><key>0</key><string>1.0") +
+                  '\0' + "</string></dict></dict></dict></plist>\n");
     useTableIn(dir.path());
     EXPECT_EQ(game.log().count("HairSalonConfig.plist"), 1u);
     EXPECT_EQ(game.log().count("a NUL byte"), 1u);
@@ -113,8 +112,9 @@ TEST_F(LayoutTableTest, ABinaryTableWithANulCharacterInAKeyIsBrokenWithOneLineAn
 // one line naming the file.
 TEST_F(LayoutTableTest, MoreStrandsThanTheSceneHoldsAreCutAtThreeHundredWithOneLine) {
     testsupport::ScratchDir dir;
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>FrontHair</key>"
-                      "<dict><key>PosX</key><dict>";
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>FrontHair</key>"
+        "<dict><key>PosX</key><dict>";
     for (int i = 0; i < 305; ++i) xml += "<key>" + std::to_string(i) + "</key><string>1.00</string>";
     xml += "</dict></dict></dict></plist>\n";
     dir.write("HairSalonConfig.plist", xml);

@@ -56,17 +56,17 @@ TEST_F(SalonTest, StrandRootsAreNudgedForTheTallScreen) {
         Vec2 table, placed;
     };
     const Root cases[] = {
-        {true, 29, {300, 500}, {300, 488}},   // lifted 15 (index under 30)
-        {true, 30, {300, 500}, {300, 473}},   // not lifted
-        {true, 60, {300, 500}, {300, 473}},   // not dropped
-        {true, 61, {300, 500}, {300, 458}},   // dropped 15 (index over 60)
-        {true, 40, {300, 690}, {300, 598}},   // 690 - 27 = 663 is over 660: - 65 more
-        {true, 5, {480, 900}, {473, 816}},    // over 818: 7 down and 7 left, lifted, then - 65
-        {true, 35, {500, 790}, {507, 691}},   // over 762 right of 475: 7 down; - 65; right of 477.45: + 7
-        {false, 0, {400, 800}, {400, 635}},   // 800 - 67 = 733 is still over 660: - 98 more
-        {false, 1, {500, 780}, {500, 608}},   // 7 down, - 67, - 98
-        {false, 2, {300, 400}, {300, 435}},   // under 450: + 35
-        {false, 3, {300, 700}, {300, 602}},   // only over 660: - 98
+        {true, 29, {300, 500}, {300, 488}},  // lifted 15 (index under 30)
+        {true, 30, {300, 500}, {300, 473}},  // not lifted
+        {true, 60, {300, 500}, {300, 473}},  // not dropped
+        {true, 61, {300, 500}, {300, 458}},  // dropped 15 (index over 60)
+        {true, 40, {300, 690}, {300, 598}},  // 690 - 27 = 663 is over 660: - 65 more
+        {true, 5, {480, 900}, {473, 816}},   // over 818: 7 down and 7 left, lifted, then - 65
+        {true, 35, {500, 790}, {507, 691}},  // over 762 right of 475: 7 down; - 65; right of 477.45: + 7
+        {false, 0, {400, 800}, {400, 635}},  // 800 - 67 = 733 is still over 660: - 98 more
+        {false, 1, {500, 780}, {500, 608}},  // 7 down, - 67, - 98
+        {false, 2, {300, 400}, {300, 435}},  // under 450: + 35
+        {false, 3, {300, 700}, {300, 602}},  // only over 660: - 98
     };
     std::vector<Vec2> front(62, Vec2(300, 500)), back(4, Vec2(300, 500));
     for (const Root& r : cases) (r.front ? front : back)[r.index] = r.table;

@@ -23,9 +23,11 @@ class RoadTest : public SalonTest {
 protected:
     void SetUp() override {
         SalonTest::SetUp();
-        game.director().setSceneObserver([this](engine::Scene* scene) { scenes.push_back(scene->getLayerClassName()); });
-        game.director().setTransitionObserver(
-            [this](float seconds, engine::Scene* in) { transitions.push_back({seconds, in->getLayerClassName()}); });
+        game.director().setSceneObserver(
+            [this](engine::Scene* scene) { scenes.push_back(scene->getLayerClassName()); });
+        game.director().setTransitionObserver([this](float seconds, engine::Scene* in) {
+            transitions.push_back({seconds, in->getLayerClassName()});
+        });
     }
     // The level map's hair salon icon: it acts 1.0 s after the tap and hands the salon to a
     // 1.0 s iris.
@@ -33,7 +35,7 @@ protected:
         game.director().replaceScene(LevelScreen::createScene());
         game.frames(1);
         ASSERT_EQ(game.runningScene()->getLayerClassName(), "LevelScreen");
-        game.seconds(3.1);  // the map's busy marker runs out
+        game.seconds(3.1);   // the map's busy marker runs out
         game.tap(608, 321);  // the icon, on the map's layer squeezed to 0.85 about y 512
         EXPECT_EQ(whichLevel, 2);
         game.seconds(1.0);

@@ -15,7 +15,9 @@ TEST(SalonScriptTest, TheProgramWalksIntoTheHairSalonCutsAndLeavesForMakeUp) {
     ASSERT_SCRIPT_RAN(run);
 
     const std::vector<std::string> lines = run.lines();
-    auto find = [&](const std::string& pattern, std::size_t from = 0) { return testsupport::findLine(lines, pattern, from); };
+    auto find = [&](const std::string& pattern, std::size_t from = 0) {
+        return testsupport::findLine(lines, pattern, from);
+    };
     const std::size_t in = find("transition 1 HairSalon");
     const std::size_t salon = find("scene HairSalon", in);
     ASSERT_LT(salon, lines.size()) << run.out;

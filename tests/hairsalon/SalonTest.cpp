@@ -82,7 +82,8 @@ engine::Vec2 SalonTest::alongStrand(const engine::Sprite* strand, float along) {
 engine::Vec2 SalonTest::besideStrand(const engine::Sprite* strand, float side) {
     const engine::Size size = strand->getContentSize();
     const float rootY = strand->getAnchorPoint().y * size.height;
-    return whole(strand->getNodeToParentTransform().apply(engine::Vec2(size.width / 2 + side / strand->getScaleX(), rootY)));
+    return whole(
+        strand->getNodeToParentTransform().apply(engine::Vec2(size.width / 2 + side / strand->getScaleX(), rootY)));
 }
 
 void SalonTest::turnTo(int page) {

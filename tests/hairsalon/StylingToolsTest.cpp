@@ -30,9 +30,9 @@ float blownRotation(const Sprite* strand, Vec2 dryer) {
 TEST_F(SalonTest, TheDryerTurnsEveryLiveStrandAwayFromItAndPutsNearerFrontStrandsOnTop) {
     HairSalon* s = enterSalon();
     pickTool(kDryer);
-    game.seconds(5.1);  // the choice's slow turn of the strands at 180 has ended
-    s->FrontHair[10]->setScale(0.04f);     // a stub
-    s->BackHair[5]->setVisible(false);     // removed
+    game.seconds(5.1);                  // the choice's slow turn of the strands at 180 has ended
+    s->FrontHair[10]->setScale(0.04f);  // a stub
+    s->BackHair[5]->setVisible(false);  // removed
     const float stubRotation = s->FrontHair[10]->getRotation();
     const float removedRotation = s->BackHair[5]->getRotation();
     const Vec2 dryer(600, 500);
@@ -44,7 +44,8 @@ TEST_F(SalonTest, TheDryerTurnsEveryLiveStrandAwayFromItAndPutsNearerFrontStrand
         if (i != 10) {
             EXPECT_NEAR(strand->getRotation(), blownRotation(strand, dryer), 1e-3) << "front " << i;
         }
-        EXPECT_EQ(strand->getLocalZOrder(), static_cast<int>(1800.f - strand->getPosition().distance(dryer))) << "front " << i;
+        EXPECT_EQ(strand->getLocalZOrder(), static_cast<int>(1800.f - strand->getPosition().distance(dryer)))
+            << "front " << i;
     }
     for (int j = 0; j < s->BackHairCount; ++j) {
         if (j != 5) {
@@ -67,7 +68,7 @@ TEST_F(SalonTest, HoldingTheDryerFluttersTheHairAndBlowsHerFaceUntilTheFingerLif
     HairSalon* s = enterSalon(2);
     pickTool(kDryer);
     s->FrontHair[1]->setScale(0.05f);  // too thin to flutter
-    game.tap(400, 400);                  // the blink timer starts with a lifted finger
+    game.tap(400, 400);                // the blink timer starts with a lifted finger
     ASSERT_TRUE(s->isScheduled(&HairSalon::EyeAnimation));
     game.clearSounds();
     // The slowest flutter for front strand 0 (0.2 s a picture), the fastest for the back one.
@@ -154,7 +155,8 @@ TEST_P(IronTest, IronsGiveTheLiveStrandsUnderTheFingerTheirStyle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Irons, IronTest,
-                         ::testing::Values(IronCase{9, 1, "HV_Straight_Hair_1.png"}, IronCase{10, 2, "HV_Curl_Hair_1.png"},
+                         ::testing::Values(IronCase{9, 1, "HV_Straight_Hair_1.png"},
+                                           IronCase{10, 2, "HV_Curl_Hair_1.png"},
                                            IronCase{11, 3, "HV_Soft_Curl_Hair_1.png"}));
 
 TEST_F(SalonTest, AColourBottleTintsTheStrandsUnderTheFingerAndLeavesAShortSparkOnEach) {

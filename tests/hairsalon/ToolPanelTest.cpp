@@ -47,9 +47,9 @@ int selectedCount(HairSalon* s) {
 }
 
 bool* flagOf(HairSalon* s, int tool) {
-    bool* flags[13] = {nullptr,        &s->isShampoo, &s->isTowel,    &s->isShower, &s->isHairOil,
-                       &s->isComb,     &s->isDryer,   &s->isScissor,  &s->isTrimmer, &s->isStraight,
-                       &s->isCurl,     &s->isSoftCurl, &s->isRazor};
+    bool* flags[13] = {nullptr,    &s->isShampoo,  &s->isTowel,   &s->isShower,  &s->isHairOil,
+                       &s->isComb, &s->isDryer,    &s->isScissor, &s->isTrimmer, &s->isStraight,
+                       &s->isCurl, &s->isSoftCurl, &s->isRazor};
     return flags[tool];
 }
 

@@ -130,8 +130,10 @@ class DragAngleTest : public SalonTest, public ::testing::WithParamInterface<Was
 // from where the touch began: right is 90, down 180.
 TEST_P(DragAngleTest, StrandsUnderTheFingerTakeTheDragsAngle) {
     HairSalon* s = enterSalon();
-    if (GetParam() == Washer::Towel) game.tap(380, 100);
-    else pickTool(5);
+    if (GetParam() == Washer::Towel)
+        game.tap(380, 100);
+    else
+        pickTool(5);
     // Let the choice's slow turn of the strands at 180 end, and remember where they are.
     game.seconds(5.1);
     s->SetPreviousRotation();
@@ -156,8 +158,10 @@ TEST_P(DragAngleTest, StrandsUnderTheFingerTakeTheDragsAngle) {
         const Vec2 start = p - d.offset;
         game.touchDown(start.x, start.y);
         game.touchMove(p.x, p.y);
-        for (int i = 0; i < s->FrontHairCount; ++i) EXPECT_NEAR(s->FrontHair[i]->getRotation(), front[i], 1e-3) << "front " << i;
-        for (int j = 0; j < s->BackHairCount; ++j) EXPECT_NEAR(s->BackHair[j]->getRotation(), back[j], 1e-3) << "back " << j;
+        for (int i = 0; i < s->FrontHairCount; ++i)
+            EXPECT_NEAR(s->FrontHair[i]->getRotation(), front[i], 1e-3) << "front " << i;
+        for (int j = 0; j < s->BackHairCount; ++j)
+            EXPECT_NEAR(s->BackHair[j]->getRotation(), back[j], 1e-3) << "back " << j;
         for (int j : hitBack) EXPECT_NEAR(s->BackDragRotation[j], d.angle, 1e-3);
         for (int j = 0; j < s->BackHairCount; ++j) EXPECT_EQ(s->BackPreviousRotation[j], s->BackHair[j]->getRotation());
         game.touchUp(p.x, p.y);
@@ -290,7 +294,8 @@ TEST_F(SalonTest, RemovedBubblesAndDropsTakeTheirEndlessActionsWithThem) {
     HairSalon* s = enterSalon();
     foamLeftStrands(4);
     ASSERT_GT(s->BubbleBatch->getChildrenCount(), 0u);
-    std::vector<engine::RefPtr<engine::Node>> kept(s->BubbleBatch->getChildren().begin(), s->BubbleBatch->getChildren().end());
+    std::vector<engine::RefPtr<engine::Node>> kept(s->BubbleBatch->getChildren().begin(),
+                                                   s->BubbleBatch->getChildren().end());
     for (auto& b : kept) EXPECT_GT(b->getNumberOfRunningActions(), 0u);
     game.tap(718, 75);
     EXPECT_EQ(s->BubbleBatch->getChildrenCount(), 0u);

@@ -92,15 +92,12 @@ TEST_P(LevelScreenActivityTest, IconOpensItsActivityOneSecondAfterTheTap) {
     EXPECT_EQ(musicPlayed().size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachActivity, LevelScreenActivityTest,
-                         ::testing::Values(ActivityCase{"LS_spa.png", 1, "Spaview"},
-                                           ActivityCase{"LS_hair_salon.png", 2, "HairSalon"},
-                                           ActivityCase{"LS_Makeup.png", 3, "MakeUp"},
-                                           ActivityCase{"LS_dressup.png", 4, "Dressup"},
-                                           ActivityCase{"LS_camera.png", 5, "CameraView"}),
-                         [](const ::testing::TestParamInfo<ActivityCase>& info) {
-                             return std::string(info.param.screen);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EachActivity, LevelScreenActivityTest,
+    ::testing::Values(ActivityCase{"LS_spa.png", 1, "Spaview"}, ActivityCase{"LS_hair_salon.png", 2, "HairSalon"},
+                      ActivityCase{"LS_Makeup.png", 3, "MakeUp"}, ActivityCase{"LS_dressup.png", 4, "Dressup"},
+                      ActivityCase{"LS_camera.png", 5, "CameraView"}),
+    [](const ::testing::TestParamInfo<ActivityCase>& info) { return std::string(info.param.screen); });
 
 // --- home, previous, keys ---
 
@@ -125,7 +122,7 @@ TEST_P(LevelScreenButtonTest, SpinsOnceWhileTheIrisTakesThePlayerBack) {
     game.seconds(0.5);
     // Half way round (a full turn takes 1.0 s, the length of the iris).
     EXPECT_NEAR(button->getRotation(), 180.f, 13.f);  // within the two frames of the tap
-    tapOn(button);  // input is off during the iris
+    tapOn(button);                                    // input is off during the iris
     EXPECT_EQ(effectCount("Other button.mp3"), 1u);
     game.seconds(0.5);
     game.frames(2);

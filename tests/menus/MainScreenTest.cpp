@@ -130,7 +130,7 @@ TEST(MainScreenTitleTest, TitleFollowsTheLanguageIndexWithTheEnglishTitleForAnUn
         bool logged;
     } cases[] = {
         {13, "title.png", false}, {19, "French.png", false}, {54, "Chinese(Simplified).png", false},
-        {2, "Arabic.png", false}, {5, "title.png", true},     {99, "title.png", true},
+        {2, "Arabic.png", false}, {5, "title.png", true},    {99, "title.png", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);

@@ -31,7 +31,8 @@ protected:
         game.director().setTransitionObserver([this](float seconds, engine::Scene* incoming) {
             transitions.push_back({seconds, incoming ? incoming->getLayerClassName() : ""});
         });
-        game.director().setSceneObserver([this](engine::Scene* scene) { screens.push_back(scene->getLayerClassName()); });
+        game.director().setSceneObserver(
+            [this](engine::Scene* scene) { screens.push_back(scene->getLayerClassName()); });
     }
 
     // The screen now running ("TransitionRoundFade" while an iris plays).

@@ -113,13 +113,10 @@ TEST_P(ActivityBackKeyTest, BackKeyReturnsToTheLevelMapOnceBound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FromTheLevelMap, ActivityBackKeyTest,
-                         ::testing::Values(Activity{"LS_spa.png", "Spaview"},
-                                           Activity{"LS_Makeup.png", "MakeUp"},
+                         ::testing::Values(Activity{"LS_spa.png", "Spaview"}, Activity{"LS_Makeup.png", "MakeUp"},
                                            Activity{"LS_dressup.png", "Dressup"},
                                            Activity{"LS_camera.png", "CameraView"}),
-                         [](const ::testing::TestParamInfo<Activity>& info) {
-                             return std::string(info.param.screen);
-                         });
+                         [](const ::testing::TestParamInfo<Activity>& info) { return std::string(info.param.screen); });
 
 }  // namespace
 }  // namespace lumetta::test

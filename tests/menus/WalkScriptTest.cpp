@@ -17,13 +17,20 @@ TEST(WalkScriptTest, TheProgramWalksFromLaunchToTheLevelMapAndBack) {
     for (const std::string& line : run.lines())
         if (line.rfind("scene ", 0) == 0 || line.rfind("transition ", 0) == 0) scenes.push_back(line);
     EXPECT_EQ(scenes, (std::vector<std::string>{
-                          "scene SplashActivity", "scene MainScreen",
-                          "transition 0.5 SelectCharecter", "scene SelectCharecter",
-                          "transition 0.5 LevelScreen", "scene LevelScreen",
-                          "transition 1 MainScreen", "scene MainScreen",
-                          "transition 0.5 SelectCharecter", "scene SelectCharecter",
-                          "transition 0.5 LevelScreen", "scene LevelScreen",
-                          "transition 1 MainScreen", "scene MainScreen",
+                          "scene SplashActivity",
+                          "scene MainScreen",
+                          "transition 0.5 SelectCharecter",
+                          "scene SelectCharecter",
+                          "transition 0.5 LevelScreen",
+                          "scene LevelScreen",
+                          "transition 1 MainScreen",
+                          "scene MainScreen",
+                          "transition 0.5 SelectCharecter",
+                          "scene SelectCharecter",
+                          "transition 0.5 LevelScreen",
+                          "scene LevelScreen",
+                          "transition 1 MainScreen",
+                          "scene MainScreen",
                       }));
 }
 

@@ -35,7 +35,8 @@ TEST(LightPicturesTest, ShinesFadeOutBeforeTheirEdgesAndTheMapsStaysPale) {
                 colourful += hi > 0 && (hi - lo) * 4 > hi;  // saturation above a quarter
             }
         EXPECT_GT(seen, 0) << c.name << " shows nothing";
-        EXPECT_EQ(colourful, 0) << c.name << ": " << colourful << " of " << seen << " visible points are strongly coloured";
+        EXPECT_EQ(colourful, 0) << c.name << ": " << colourful << " of " << seen
+                                << " visible points are strongly coloured";
     }
 }
 

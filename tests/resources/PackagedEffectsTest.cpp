@@ -21,12 +21,17 @@ TEST_F(EngineTest, PackagedParticleFilesLoadCleanlyAndBurstsEndWhileFollowersGoO
         const char* file;
         bool burst;
     };
-    const Case cases[] = {{"eventPartical1.plist", true}, {"PhaseCompleteParticle.plist", true},
-                          {"TapPartical.plist", true},    {"ShowerI5.plist", false},
-                          {"shower_view1_particle.plist", false}, {"drier.plist", false},
+    const Case cases[] = {{"eventPartical1.plist", true},
+                          {"PhaseCompleteParticle.plist", true},
+                          {"TapPartical.plist", true},
+                          {"ShowerI5.plist", false},
+                          {"shower_view1_particle.plist", false},
+                          {"drier.plist", false},
                           {"magic.plist", false},
-                          {"New_pimple.plist", true}, {"eyebrow_pra.plist", true},
-                          {"shiner.plist", false}, {"hairoilparticle1.plist", false}};
+                          {"New_pimple.plist", true},
+                          {"eyebrow_pra.plist", true},
+                          {"shiner.plist", false},
+                          {"hairoilparticle1.plist", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         LogCapture log;

@@ -2,8 +2,8 @@
 // the geometry the scenes rely on (sizes, hit boxes, the iris's hole, the hair layout).
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <plist/plist.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdint>
@@ -37,8 +37,11 @@ std::string readFile(const fs::path& p) {
 std::string expand(const std::string& pattern, int n) {
     std::string out;
     for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern.compare(i, 2, "%d") == 0) { out += std::to_string(n); ++i; }
-        else out += pattern[i];
+        if (pattern.compare(i, 2, "%d") == 0) {
+            out += std::to_string(n);
+            ++i;
+        } else
+            out += pattern[i];
     }
     return out;
 }
@@ -77,10 +80,19 @@ NameList readNameList() {
     while (std::getline(in, line)) {
         std::string t = trim(line);
         if (t.empty() || t[0] == '#') continue;
-        if (t[0] == '!') { list.written.insert(t.substr(1)); continue; }
-        if (t[0] == '~') { list.pieces.insert(t.substr(1)); continue; }
+        if (t[0] == '!') {
+            list.written.insert(t.substr(1));
+            continue;
+        }
+        if (t[0] == '~') {
+            list.pieces.insert(t.substr(1));
+            continue;
+        }
         size_t bar = t.find(" | ");
-        if (bar == std::string::npos) { list.resources.push_back(t); continue; }
+        if (bar == std::string::npos) {
+            list.resources.push_back(t);
+            continue;
+        }
         std::string pattern = t.substr(0, bar);
         list.patterns.insert(pattern);
         for (const auto& name : expandRange(pattern, t.substr(bar + 3))) list.resources.push_back(name);
@@ -110,7 +122,9 @@ std::set<std::string> manifestNames() {
     return names;
 }
 
-struct PngSize { int w = 0, h = 0; };
+struct PngSize {
+    int w = 0, h = 0;
+};
 
 PngSize pngSize(const std::string& name) {
     std::string d = readFile(kResources / name);
@@ -146,7 +160,9 @@ Alpha readAlpha(const std::string& name) {
     return out;
 }
 
-struct PlistDeleter { void operator()(plist_t p) const { plist_free(p); } };
+struct PlistDeleter {
+    void operator()(plist_t p) const { plist_free(p); }
+};
 using Plist = std::unique_ptr<void, PlistDeleter>;
 
 Plist readPlist(const std::string& name) {
@@ -168,8 +184,16 @@ std::string plistString(plist_t node) {
 double plistNumber(plist_t dict, const char* key) {
     plist_t n = plist_dict_get_item(dict, key);
     if (!n) return NAN;
-    if (plist_get_node_type(n) == PLIST_REAL) { double v; plist_get_real_val(n, &v); return v; }
-    if (plist_get_node_type(n) == PLIST_UINT) { uint64_t v; plist_get_uint_val(n, &v); return double(v); }
+    if (plist_get_node_type(n) == PLIST_REAL) {
+        double v;
+        plist_get_real_val(n, &v);
+        return v;
+    }
+    if (plist_get_node_type(n) == PLIST_UINT) {
+        uint64_t v;
+        plist_get_uint_val(n, &v);
+        return double(v);
+    }
     return NAN;
 }
 
@@ -179,7 +203,8 @@ struct Box {
     bool meets(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
 };
 
-Box boxOf(const std::string& picture, double x, double y, double ax = 0.5, double ay = 0.5, double sx = 1, double sy = 1) {
+Box boxOf(const std::string& picture, double x, double y, double ax = 0.5, double ay = 0.5, double sx = 1,
+          double sy = 1) {
     PngSize s = pngSize(picture);
     double w = s.w * sx, h = s.h * sy;
     return {x - ax * w, y - ay * h, x - ax * w + w, y - ay * h + h};
@@ -188,7 +213,10 @@ Box boxOf(const std::string& picture, double x, double y, double ax = 0.5, doubl
 // The hair salon's tall-screen nudges of the strand roots.
 void nudgeFront(int i, double& x, double& y) {
     y -= 27;
-    if (y > 818) { y -= 7; x -= 7; }
+    if (y > 818) {
+        y -= 7;
+        x -= 7;
+    }
     if (y > 762 && x > 475) y -= 7;
     if (i < 30) y += 15;
     if (i > 60) y -= 15;
@@ -203,7 +231,9 @@ void nudgeBack(double& x, double& y) {
     if (y > 660) y -= 98;
 }
 
-struct Point { double x, y; };
+struct Point {
+    double x, y;
+};
 
 Point tablePoint(plist_t root, const char* key) {
     plist_t d = plist_dict_get_item(root, key);
@@ -235,7 +265,8 @@ TEST(ResourceNamesTest, EveryNameTheGameUsesIsInResourcesAndInTheManifest) {
         EXPECT_TRUE(fs::is_regular_file(kResources / name)) << "missing from Resources/: \"" << name << "\"";
         EXPECT_TRUE(made.count(name)) << "not made by the manifest: \"" << name << "\"";
     }
-    for (const auto& name : list.written) EXPECT_FALSE(fs::exists(kResources / name)) << name << " is written by the game";
+    for (const auto& name : list.written)
+        EXPECT_FALSE(fs::exists(kResources / name)) << name << " is written by the game";
 }
 
 TEST(ResourceNamesTest, EveryNameInTheGameSourcesIsListedOrPresent) {
@@ -255,7 +286,8 @@ TEST(ResourceNamesTest, EveryNameInTheGameSourcesIsListedOrPresent) {
             std::string name = (*it)[1];
             if (list.pieces.count(name) || list.written.count(name)) continue;
             if (name.find('%') != std::string::npos) {
-                EXPECT_TRUE(list.patterns.count(name)) << entry.path() << ": family \"" << name << "\" is not in tools/resource_names.txt";
+                EXPECT_TRUE(list.patterns.count(name))
+                    << entry.path() << ": family \"" << name << "\" is not in tools/resource_names.txt";
             } else {
                 EXPECT_TRUE(known.count(name) || fs::is_regular_file(kResources / name))
                     << entry.path() << ": \"" << name << "\" is neither listed nor in Resources/";
@@ -293,7 +325,8 @@ TEST(ResourcePicturesTest, PicturesThatReplaceOneAnotherShareTheirCanvas) {
         EXPECT_GT(first.w, 0) << g[0];
         for (const auto& name : g) {
             PngSize s = pngSize(name);
-            EXPECT_TRUE(s.w == first.w && s.h == first.h) << name << " is " << s.w << "x" << s.h << ", " << g[0] << " is " << first.w << "x" << first.h;
+            EXPECT_TRUE(s.w == first.w && s.h == first.h)
+                << name << " is " << s.w << "x" << s.h << ", " << g[0] << " is " << first.w << "x" << first.h;
         }
     }
 }
@@ -331,7 +364,8 @@ TEST(ResourcePicturesTest, IrisCoversTheWindowAndOpensBeyondItsCornersAtScale17)
     for (int r = 1; r < 200; ++r) {
         bool ok = true;
         for (int k = 0; k < 360 && ok; k += 3)
-            ok = a.at(cx + int(std::lround(r * std::cos(k * M_PI / 180))), cy + int(std::lround(r * std::sin(k * M_PI / 180)))) == 0;
+            ok = a.at(cx + int(std::lround(r * std::cos(k * M_PI / 180))),
+                      cy + int(std::lround(r * std::sin(k * M_PI / 180)))) == 0;
         if (!ok) break;
         clear = r;
     }
@@ -342,50 +376,74 @@ TEST(ResourcePicturesTest, IrisCoversTheWindowAndOpensBeyondItsCornersAtScale17)
 }
 
 TEST(ResourcePicturesTest, HairSalonPanelItemsDoNotOverlapOnAnyPage) {
-    struct Item { const char* picture; double x, y, ax, ay, scale; };
+    struct Item {
+        const char* picture;
+        double x, y, ax, ay, scale;
+    };
     const Box prev = boxOf("HV_Prev_Button.png", 50, 75), next = boxOf("HV_Next_Button.png", 718, 75);
     const std::vector<std::vector<Item>> pages = {
-        {{"HV_Panel_ShampooBottle.png", 123, 125, .5, .5, 1}, {"HV_Panel_Towel.png", 380, 100, .5, .5, 1}, {"HV_Panel_Shower.png", 600, 230, .7, .85, 1}},
-        {{"HV_Panel_Hairoil.png", 370, 125, .5, .5, 1}, {"HV_Panel_Comb.png", 580, 100, .5, .5, 1}, {"HV_Panel_Dryer.png", 180, 50, .5, .5, 1}},
-        {{"HV_Panel_Scissor.png", 200, 125, .5, .5, 1}, {"HV_Panel_Trimmer.png", 390, 120, .5, .5, 1}, {"HV_ToolRazor.png", 600, 120, .5, .5, 1}},
-        {{"HV_Panel_Straightner.png", 400, 130, .5, .5, 1}, {"HV_Panel_Curlytool.png", 175, 120, .5, .5, 1}, {"HV_Panel_SoftCurly.png", 590, 115, .5, .5, 1}},
-        {{"HV_Color_Bottle_Part2.png", 120, 120, .5, .5, .75}, {"HV_Color_Bottle_Part2.png", 240, 120, .5, .5, .75}, {"HV_Color_Bottle_Part2.png", 340, 120, .5, .5, .75},
-         {"HV_Color_Bottle_Part2.png", 440, 120, .5, .5, .75}, {"HV_Color_Bottle_Part2.png", 540, 120, .5, .5, .75}, {"HV_Color_Bottle_Part2.png", 640, 120, .5, .5, .75}},
+        {{"HV_Panel_ShampooBottle.png", 123, 125, .5, .5, 1},
+         {"HV_Panel_Towel.png", 380, 100, .5, .5, 1},
+         {"HV_Panel_Shower.png", 600, 230, .7, .85, 1}},
+        {{"HV_Panel_Hairoil.png", 370, 125, .5, .5, 1},
+         {"HV_Panel_Comb.png", 580, 100, .5, .5, 1},
+         {"HV_Panel_Dryer.png", 180, 50, .5, .5, 1}},
+        {{"HV_Panel_Scissor.png", 200, 125, .5, .5, 1},
+         {"HV_Panel_Trimmer.png", 390, 120, .5, .5, 1},
+         {"HV_ToolRazor.png", 600, 120, .5, .5, 1}},
+        {{"HV_Panel_Straightner.png", 400, 130, .5, .5, 1},
+         {"HV_Panel_Curlytool.png", 175, 120, .5, .5, 1},
+         {"HV_Panel_SoftCurly.png", 590, 115, .5, .5, 1}},
+        {{"HV_Color_Bottle_Part2.png", 120, 120, .5, .5, .75},
+         {"HV_Color_Bottle_Part2.png", 240, 120, .5, .5, .75},
+         {"HV_Color_Bottle_Part2.png", 340, 120, .5, .5, .75},
+         {"HV_Color_Bottle_Part2.png", 440, 120, .5, .5, .75},
+         {"HV_Color_Bottle_Part2.png", 540, 120, .5, .5, .75},
+         {"HV_Color_Bottle_Part2.png", 640, 120, .5, .5, .75}},
     };
     for (size_t p = 0; p < pages.size(); ++p) {
         std::vector<Box> boxes;
-        for (const auto& it : pages[p]) boxes.push_back(boxOf(it.picture, it.x, it.y, it.ax, it.ay, it.scale, it.scale));
+        for (const auto& it : pages[p])
+            boxes.push_back(boxOf(it.picture, it.x, it.y, it.ax, it.ay, it.scale, it.scale));
         for (size_t i = 0; i < boxes.size(); ++i) {
-            EXPECT_FALSE(boxes[i].meets(prev)) << "page " << p + 1 << ": " << pages[p][i].picture << " meets the previous arrow";
-            EXPECT_FALSE(boxes[i].meets(next)) << "page " << p + 1 << ": " << pages[p][i].picture << " meets the next arrow";
+            EXPECT_FALSE(boxes[i].meets(prev))
+                << "page " << p + 1 << ": " << pages[p][i].picture << " meets the previous arrow";
+            EXPECT_FALSE(boxes[i].meets(next))
+                << "page " << p + 1 << ": " << pages[p][i].picture << " meets the next arrow";
             EXPECT_GE(boxes[i].y0, 0) << pages[p][i].picture << " reaches below the window";
             for (size_t j = i + 1; j < boxes.size(); ++j)
-                EXPECT_FALSE(boxes[i].meets(boxes[j])) << "page " << p + 1 << ": " << pages[p][i].picture << " meets " << pages[p][j].picture;
+                EXPECT_FALSE(boxes[i].meets(boxes[j]))
+                    << "page " << p + 1 << ": " << pages[p][i].picture << " meets " << pages[p][j].picture;
         }
     }
 }
 
 TEST(ResourcePicturesTest, MenuButtonsAndTapAreasDoNotOverlap) {
     // Level map: the five activity icons and the two buttons (home at scale 1.2).
-    std::vector<std::pair<std::string, Box>> map = {
-        {"spa", boxOf("LS_spa.png", 214, 212)}, {"hair salon", boxOf("LS_hair_salon.png", 608, 287)},
-        {"makeup", boxOf("LS_Makeup.png", 104, 490)}, {"dressup", boxOf("LS_dressup.png", 574, 612)},
-        {"camera", boxOf("LS_camera.png", 253, 718)}, {"home", boxOf("LevelScreen_home.png", 56, 1052, .5, .5, 1.2, 1.2)},
-        {"previous", boxOf("setting_previous.png", 56, 952)}};
+    std::vector<std::pair<std::string, Box>> map = {{"spa", boxOf("LS_spa.png", 214, 212)},
+                                                    {"hair salon", boxOf("LS_hair_salon.png", 608, 287)},
+                                                    {"makeup", boxOf("LS_Makeup.png", 104, 490)},
+                                                    {"dressup", boxOf("LS_dressup.png", 574, 612)},
+                                                    {"camera", boxOf("LS_camera.png", 253, 718)},
+                                                    {"home", boxOf("LevelScreen_home.png", 56, 1052, .5, .5, 1.2, 1.2)},
+                                                    {"previous", boxOf("setting_previous.png", 56, 952)}};
     for (size_t i = 0; i < map.size(); ++i)
         for (size_t j = i + 1; j < map.size(); ++j)
-            EXPECT_FALSE(map[i].second.meets(map[j].second)) << "level map: " << map[i].first << " meets " << map[j].first;
+            EXPECT_FALSE(map[i].second.meets(map[j].second))
+                << "level map: " << map[i].first << " meets " << map[j].first;
     // Character choice: the middle princess answers only in the central half of her width and
     // 70 % of her height; the side ones in their whole picture.
     const Box middle = boxOf("charecter_selection_char1.png", 385, 307, .5, .5, .5, .7);
-    const Box left = boxOf("charecter_selection_char2.png", 130, 326), right = boxOf("charecter_selection_char3.png", 673, 300);
+    const Box left = boxOf("charecter_selection_char2.png", 130, 326),
+              right = boxOf("charecter_selection_char3.png", 673, 300);
     EXPECT_FALSE(middle.meets(left));
     EXPECT_FALSE(middle.meets(right));
     EXPECT_FALSE(left.meets(right));
     // Main menu: the settings buttons slide out to 55 + i x 1.1 x width and stay clear of the
     // table; the play button stays clear of the figure (checked with the figure below).
     const PngSize gear = pngSize("Setting_1_1.png");
-    const Box share = boxOf("Setting_5_1.png", 55 + 3 * 1.1 * gear.w, -36), table = boxOf("MainScreen_Table.png", 464, 23);
+    const Box share = boxOf("Setting_5_1.png", 55 + 3 * 1.1 * gear.w, -36),
+              table = boxOf("MainScreen_Table.png", 464, 23);
     EXPECT_FALSE(share.meets(table));
     // Title: inside the rectangle where a tap counts.
     const Box title = boxOf("title.png", 395, 917), tap{103, 798, 103 + 570, 798 + 217};
@@ -403,7 +461,8 @@ TEST(HairSalonConfigTest, HasTheEightFacePointsAnd128FrontAnd66BackRoots) {
         ASSERT_NE(d, nullptr) << key;
         for (const char* axis : {"PosX", "PosY"}) {
             std::string v = plistString(plist_dict_get_item(d, axis));
-            EXPECT_TRUE(std::regex_match(v, std::regex(R"(-?\d+\.\d\d)"))) << key << "/" << axis << " = \"" << v << "\"";
+            EXPECT_TRUE(std::regex_match(v, std::regex(R"(-?\d+\.\d\d)")))
+                << key << "/" << axis << " = \"" << v << "\"";
         }
     }
     for (auto [layer, count] : {std::pair{"FrontHair", 128u}, {"BackHair", 66u}}) {
@@ -414,7 +473,8 @@ TEST(HairSalonConfigTest, HasTheEightFacePointsAnd128FrontAnd66BackRoots) {
             ASSERT_NE(axisDict, nullptr);
             EXPECT_EQ(plist_dict_get_size(axisDict), count) << layer << "/" << axis;
             for (uint32_t i = 0; i < count; ++i)
-                EXPECT_FALSE(plistString(plist_dict_get_item(axisDict, std::to_string(i).c_str())).empty()) << layer << "/" << axis << " lacks " << i;
+                EXPECT_FALSE(plistString(plist_dict_get_item(axisDict, std::to_string(i).c_str())).empty())
+                    << layer << "/" << axis << " lacks " << i;
         }
     }
 }
@@ -440,7 +500,8 @@ TEST(HairSalonConfigTest, NudgedRootsSitOnTheSqueezedHeadOfEveryCharacter) {
         for (size_t i = 0; i < front.size(); ++i) {
             double x = front[i].x, y = front[i].y;
             nudgeFront(int(i), x, y);
-            EXPECT_TRUE(onBody(a, x, y)) << "character " << n << ": front root " << i << " at " << x << "," << y << " is off the head";
+            EXPECT_TRUE(onBody(a, x, y)) << "character " << n << ": front root " << i << " at " << x << "," << y
+                                         << " is off the head";
             if (n == 1) {
                 // The shampoo foams front strands left of x 600, and rubs between y 370 and 900.
                 EXPECT_LT(x, 600) << "front root " << i;
@@ -450,7 +511,8 @@ TEST(HairSalonConfigTest, NudgedRootsSitOnTheSqueezedHeadOfEveryCharacter) {
         for (size_t i = 0; i < back.size(); ++i) {
             double x = back[i].x, y = back[i].y;
             nudgeBack(x, y);
-            EXPECT_TRUE(onBody(a, x, y)) << "character " << n << ": back root " << i << " at " << x << "," << y << " is off the head";
+            EXPECT_TRUE(onBody(a, x, y)) << "character " << n << ": back root " << i << " at " << x << "," << y
+                                         << " is off the head";
         }
         // The face rectangle where water drops vanish lies on the face (below the eyes, whose
         // holes show the whites behind the body).
@@ -467,15 +529,18 @@ TEST(HairSalonConfigTest, FacePartsFitTogetherOnTheBody) {
     const Point b = tablePoint(root.get(), "Character_Body");
     const PngSize bs = pngSize("HV_Character_Body1.png");
     const Box bodyBox{b.x - bs.w / 2.0, b.y - bs.h * 0.9 / 2, b.x + bs.w / 2.0, b.y + bs.h * 0.9 / 2};
-    const std::map<std::string, std::string> pictures = {
-        {"Character_EyeWhitePart", "HV_Character_EyeWhitePart1.png"}, {"Character_EyeLance1", "HV_Character_EyeLance1.png"},
-        {"Character_EyeLance2", "HV_Character_EyeLance1.png"}, {"Character_EyeBrow", "HV_Eyebrow_Normal1.png"},
-        {"Character_Lips", "HV_Lips_Normal1.png"}, {"Character_EyeLash", "HV_Character_eyelash1.png"},
-        {"Character_EyeAnimation", "HV_Character_openEye1.png"}};
+    const std::map<std::string, std::string> pictures = {{"Character_EyeWhitePart", "HV_Character_EyeWhitePart1.png"},
+                                                         {"Character_EyeLance1", "HV_Character_EyeLance1.png"},
+                                                         {"Character_EyeLance2", "HV_Character_EyeLance1.png"},
+                                                         {"Character_EyeBrow", "HV_Eyebrow_Normal1.png"},
+                                                         {"Character_Lips", "HV_Lips_Normal1.png"},
+                                                         {"Character_EyeLash", "HV_Character_eyelash1.png"},
+                                                         {"Character_EyeAnimation", "HV_Character_openEye1.png"}};
     for (const auto& [key, picture] : pictures) {
         Point p = tablePoint(root.get(), key.c_str());
         Box box = boxOf(picture, p.x, p.y);
-        EXPECT_TRUE(box.x0 >= bodyBox.x0 && box.x1 <= bodyBox.x1 && box.y0 >= bodyBox.y0 && box.y1 <= bodyBox.y1) << key;
+        EXPECT_TRUE(box.x0 >= bodyBox.x0 && box.x1 <= bodyBox.x1 && box.y0 >= bodyBox.y0 && box.y1 <= bodyBox.y1)
+            << key;
     }
     // The two irises are mirror images about the face's middle.
     Point l1 = tablePoint(root.get(), "Character_EyeLance1"), l2 = tablePoint(root.get(), "Character_EyeLance2");
@@ -488,31 +553,43 @@ TEST(HairSalonConfigTest, FacePartsFitTogetherOnTheBody) {
 TEST(MultiLanguageTest, EveryKeyHas55TextsWithEnglishAt13) {
     Plist root = readPlist("MultiLanguage.plist");
     ASSERT_TRUE(root);
-    const std::map<std::string, std::string> english = {
-        {"Spa", "Spa"}, {"Hair Salon", "Hair Salon"}, {"Makeup", "Makeup"}, {"Dressup", "Dressup"},
-        {"Camera", "Camera"}, {"Dozu", "Dozu"}, {"Dudoza", "Dudoza"}, {"Rivore", "Rivore"}};
+    const std::map<std::string, std::string> english = {{"Spa", "Spa"},       {"Hair Salon", "Hair Salon"},
+                                                        {"Makeup", "Makeup"}, {"Dressup", "Dressup"},
+                                                        {"Camera", "Camera"}, {"Dozu", "Dozu"},
+                                                        {"Dudoza", "Dudoza"}, {"Rivore", "Rivore"}};
     for (const auto& [key, text] : english) {
         plist_t arr = plist_dict_get_item(root.get(), key.c_str());
         ASSERT_NE(arr, nullptr) << key;
         ASSERT_EQ(plist_get_node_type(arr), PLIST_ARRAY) << key;
         ASSERT_EQ(plist_array_get_size(arr), 55u) << key;
-        for (uint32_t i = 0; i < 55; ++i) EXPECT_FALSE(plistString(plist_array_get_item(arr, i)).empty()) << key << "[" << i << "]";
+        for (uint32_t i = 0; i < 55; ++i)
+            EXPECT_FALSE(plistString(plist_array_get_item(arr, i)).empty()) << key << "[" << i << "]";
         EXPECT_EQ(plistString(plist_array_get_item(arr, 13)), text) << key;
     }
     // Real translations where the language is known: French (19) and German (10) differ from English.
-    EXPECT_EQ(plistString(plist_array_get_item(plist_dict_get_item(root.get(), "Hair Salon"), 19)), "Salon de coiffure");
+    EXPECT_EQ(plistString(plist_array_get_item(plist_dict_get_item(root.get(), "Hair Salon"), 19)),
+              "Salon de coiffure");
     EXPECT_EQ(plistString(plist_array_get_item(plist_dict_get_item(root.get(), "Makeup"), 10)), "Schminken");
 }
 
 // ---------------------------------------------------------------- particles
 
 TEST(ParticleFilesTest, BurstsEndFollowersDoNotAndTexturesExist) {
-    struct Case { const char* file; bool burst; };
-    const Case cases[] = {{"eventPartical1.plist", true}, {"PhaseCompleteParticle.plist", true}, {"TapPartical.plist", true},
-                          {"ShowerI5.plist", false}, {"shower_view1_particle.plist", false}, {"drier.plist", false},
+    struct Case {
+        const char* file;
+        bool burst;
+    };
+    const Case cases[] = {{"eventPartical1.plist", true},
+                          {"PhaseCompleteParticle.plist", true},
+                          {"TapPartical.plist", true},
+                          {"ShowerI5.plist", false},
+                          {"shower_view1_particle.plist", false},
+                          {"drier.plist", false},
                           {"magic.plist", false},
-                          {"New_pimple.plist", true}, {"eyebrow_pra.plist", true},
-                          {"shiner.plist", false}, {"hairoilparticle1.plist", false}};
+                          {"New_pimple.plist", true},
+                          {"eyebrow_pra.plist", true},
+                          {"shiner.plist", false},
+                          {"hairoilparticle1.plist", false}};
     for (const auto& c : cases) {
         Plist p = readPlist(c.file);
         ASSERT_TRUE(p) << c.file;
@@ -579,9 +656,19 @@ TEST(FigureSkeletonTest, HasItsAnimationsAndEveryAttachmentIsOnTheAtlasPage) {
     std::map<std::string, std::pair<int, int>> places;
     while (std::getline(atlas, line)) {
         int a, b;
-        if (std::sscanf(line.c_str(), "size: %d,%d", &a, &b) == 2) { pw = a; ph = b; continue; }
-        if (std::sscanf(line.c_str(), "  size: %d, %d", &a, &b) == 2) { regions[region] = {a, b}; continue; }
-        if (std::sscanf(line.c_str(), "  xy: %d, %d", &a, &b) == 2) { places[region] = {a, b}; continue; }
+        if (std::sscanf(line.c_str(), "size: %d,%d", &a, &b) == 2) {
+            pw = a;
+            ph = b;
+            continue;
+        }
+        if (std::sscanf(line.c_str(), "  size: %d, %d", &a, &b) == 2) {
+            regions[region] = {a, b};
+            continue;
+        }
+        if (std::sscanf(line.c_str(), "  xy: %d, %d", &a, &b) == 2) {
+            places[region] = {a, b};
+            continue;
+        }
         if (!line.empty() && line[0] != ' ' && line.find(':') == std::string::npos) region = line;
     }
     PngSize s = pngSize(page);
@@ -605,7 +692,10 @@ TEST(FigureSkeletonTest, SetupPoseStaysUnderThePlayButton) {
     std::map<std::string, std::pair<double, double>> at;  // bone origins (setup pose, no rotation)
     for (auto& b : j["bones"]) {
         double x = b["x"], y = b["y"];
-        if (b.contains("parent")) { x += at[b["parent"]].first; y += at[b["parent"]].second; }
+        if (b.contains("parent")) {
+            x += at[b["parent"]].first;
+            y += at[b["parent"]].second;
+        }
         EXPECT_EQ(b.value("rotation", 0.0), 0.0) << "the check assumes unrotated bones";
         at[b["name"]] = {x, y};
     }
@@ -663,7 +753,8 @@ TEST(MakeUpPicturesTest, PicturesThatReplaceOneAnotherOnAFaceLayerShareItsCanvas
     const std::vector<std::vector<std::string>> groups = {
         members("makeup_view_character_%d.png", 1, 3),
         members("makeup_view_character%d_eye_back.png", 1, 3),
-        joined(members("makeup_view_Eyecolor_%d.png", 1, 10), members("makeup_view_character_%d_defualt_eye_color.png", 1, 3)),
+        joined(members("makeup_view_Eyecolor_%d.png", 1, 10),
+               members("makeup_view_character_%d_defualt_eye_color.png", 1, 3)),
         members("makeup_view_Eye_shadow_%d.png", 1, 10),
         joined(members("makeup_view_EyeLiner_%d.png", 1, 10), {"makeup_view_up_eye_liner.png"}),
         joined(joined(members("Makeup_character_Eyelash_%d.png", 1, 10), {"Makeup_character_up_eye_lash.png"}),
@@ -683,13 +774,15 @@ TEST(MakeUpPicturesTest, PicturesThatReplaceOneAnotherOnAFaceLayerShareItsCanvas
         EXPECT_GT(first.w, 0) << g[0];
         for (const auto& name : g) {
             const PngSize s = pngSize(name);
-            EXPECT_TRUE(s.w == first.w && s.h == first.h) << name << " is " << s.w << "x" << s.h << ", " << g[0] << " is " << first.w << "x" << first.h;
+            EXPECT_TRUE(s.w == first.w && s.h == first.h)
+                << name << " is " << s.w << "x" << s.h << ", " << g[0] << " is " << first.w << "x" << first.h;
         }
     }
 }
 
 TEST(MakeUpPicturesTest, LashStylesAreLightSoThatTheirTintShows) {
-    for (const auto& name : joined(members("Makeup_character_Eyelash_%d.png", 1, 10), {"Makeup_character_up_eye_lash.png"})) {
+    for (const auto& name :
+         joined(members("Makeup_character_Eyelash_%d.png", 1, 10), {"Makeup_character_up_eye_lash.png"})) {
         const engine::Image picture = lumetta::test::packagedPicture(name);
         ASSERT_GT(picture.getWidth(), 0) << name;
         double sum = 0;
@@ -726,7 +819,8 @@ TEST(MakeUpPicturesTest, ThumbnailsOfAPageMeetNeitherEachOtherNorTheArrowsAndSta
     const int counts[13] = {0, 9, 10, 9, 10, 10, 10, 10, 10, 10, 0, 10, 10};
     const PngSize panel = pngSize("Makeup_Subpanel.png");
     ASSERT_GT(panel.w, 0);
-    const Box up = boxOf("Dressup_view_Main_up_arrow.png", 132, 765), down = boxOf("Dressup_view_Main_down_arrow.png", 132, 90);
+    const Box up = boxOf("Dressup_view_Main_up_arrow.png", 132, 765),
+              down = boxOf("Dressup_view_Main_down_arrow.png", 132, 90);
     const double left = 670 - panel.w / 2.0, bottom = 586 - panel.h / 2.0;  // the panel's corner in the layer
     for (int c = 1; c <= 12; ++c) {
         for (int first = 1; first <= counts[c]; first += perPage(c)) {
@@ -751,14 +845,15 @@ TEST(MakeUpPicturesTest, ThumbnailsOfAPageMeetNeitherEachOtherNorTheArrowsAndSta
 }
 
 TEST(MakeUpPicturesTest, ToolIconsStayOnScreenAfterTheSqueezeAndClearOfTheArrowsAndEachOther) {
-    const double icons[13][2] = {{}, {247, 95}, {528, 74}, {215, 145}, {530, 102}, {249, 139}, {491, 131},
+    const double icons[13][2] = {{},         {247, 95}, {528, 74},  {215, 145}, {530, 102}, {249, 139}, {491, 131},
                                  {601, 152}, {216, 95}, {531, 126}, {626, 126}, {222, 131}, {528, 94}};
     const std::vector<std::vector<int>> pages = {{1, 2}, {3, 4}, {5, 6, 7}, {8, 9, 10}, {11, 12}};
     const PngSize panel = pngSize("Makeup_panel.png");
     ASSERT_GT(panel.w, 0);
     // The panel stands at (384, 77 - 2 x 44) in the layer.
     const double left = 384 - panel.w / 2.0, bottom = 77 - 88 - panel.h / 2.0;
-    const Box prev = boxOf("Makeup_previous_button.png", 50, panel.h / 2.0), next = boxOf("Makeup_next_arrow.png", panel.w - 50, panel.h / 2.0);
+    const Box prev = boxOf("Makeup_previous_button.png", 50, panel.h / 2.0),
+              next = boxOf("Makeup_next_arrow.png", panel.w - 50, panel.h / 2.0);
     for (const auto& page : pages) {
         std::vector<std::pair<std::string, Box>> shown;
         for (int i : page) {

@@ -21,7 +21,9 @@ std::string member(const char* pattern, int k) {
 
 struct Mean {
     double r = 0, g = 0, b = 0;
-    double to(const Mean& o) const { return std::sqrt((r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b)); }
+    double to(const Mean& o) const {
+        return std::sqrt((r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b));
+    }
 };
 
 // The colour a picture shows, each pixel weighted by its opacity; with `lightOnly`, of its light
@@ -64,7 +66,8 @@ Cut cutOf(const std::string& name) {
     int x0 = p.getWidth(), y0 = p.getHeight(), x1 = -1, y1 = -1;
     for (int y = 0; y < p.getHeight(); ++y)
         for (int x = 0; x < p.getWidth(); ++x)
-            if (p.getPixel(x, y).a >= 128) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            if (p.getPixel(x, y).a >= 128)
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     Cut cut;
     EXPECT_GE(x1, x0) << name << " shows no hair";
     if (x1 < x0) return cut;
@@ -109,17 +112,18 @@ const Family kFamilies[] = {
     {"crown", "makeup_view_crown_%d.png", "Dressup_view_Crown_%d.png", 10, true},
 };
 
-constexpr double kSameItem = 40;     // close-up and figure of one item at most this far apart
-constexpr double kNeighbours = 30;   // items k and k + 1 of a family at least this far apart
+constexpr double kSameItem = 40;    // close-up and figure of one item at most this far apart
+constexpr double kNeighbours = 30;  // items k and k + 1 of a family at least this far apart
 
 TEST(StylingLookTest, EveryItemShowsTheSameColourInTheCloseUpAndOnTheFigure) {
     for (const Family& f : kFamilies) {
         Mean previous;
         for (int k = 1; k <= f.count; ++k) {
-            const Mean near = meanColour(member(f.closeUp, k), !f.ownColour), far = meanColour(member(f.figure, k), !f.ownColour);
-            EXPECT_LE(near.to(far), kSameItem) << f.item << " " << k << ": close-up (" << int(near.r) << ", " << int(near.g) << ", "
-                                               << int(near.b) << ") but figure (" << int(far.r) << ", " << int(far.g) << ", "
-                                               << int(far.b) << ")";
+            const Mean near = meanColour(member(f.closeUp, k), !f.ownColour),
+                       far = meanColour(member(f.figure, k), !f.ownColour);
+            EXPECT_LE(near.to(far), kSameItem)
+                << f.item << " " << k << ": close-up (" << int(near.r) << ", " << int(near.g) << ", " << int(near.b)
+                << ") but figure (" << int(far.r) << ", " << int(far.g) << ", " << int(far.b) << ")";
             if (f.ownColour && k > 1) {
                 EXPECT_GE(near.to(previous), kNeighbours) << f.item << " " << k << " looks like item " << k - 1;
             }

@@ -28,7 +28,8 @@ Drawn drawnPart(const std::string& name, double x, double y) {
     int c0 = p.getWidth(), r0 = p.getHeight(), c1 = -1, r1 = -1;
     for (int r = 0; r < p.getHeight(); ++r)
         for (int c = 0; c < p.getWidth(); ++c)
-            if (p.getPixel(c, r).a >= 64) c0 = std::min(c0, c), c1 = std::max(c1, c), r0 = std::min(r0, r), r1 = std::max(r1, r);
+            if (p.getPixel(c, r).a >= 64)
+                c0 = std::min(c0, c), c1 = std::max(c1, c), r0 = std::min(r0, r), r1 = std::max(r1, r);
     const double left = x - p.getWidth() / 2.0, top = y + p.getHeight() / 2.0;
     return {left + c0, top - r1 - 1, left + c1 + 1, top - r0};
 }
@@ -86,7 +87,7 @@ TEST(StylingPanelArtTest, ThumbnailCardsOfAPageStandApart) {
 }
 
 // Where the make-up scene stands its tool icons on the tool panel, and the icons of each page.
-const double icons[13][2] = {{}, {247, 95}, {528, 74}, {215, 145}, {530, 102}, {249, 139}, {491, 131},
+const double icons[13][2] = {{},         {247, 95}, {528, 74},  {215, 145}, {530, 102}, {249, 139}, {491, 131},
                              {601, 152}, {216, 95}, {531, 126}, {626, 126}, {222, 131}, {528, 94}};
 const std::vector<std::vector<int>> pages = {{1, 2}, {3, 4}, {5, 6, 7}, {8, 9, 10}, {11, 12}};
 std::string iconName(int i) { return "Makeup_PanelTool_" + std::to_string(i) + ".png"; }
@@ -193,7 +194,10 @@ TEST(StylingPanelArtTest, DressUpCardsStandInTheMiddleOfTheirBoard) {
     const Drawn board = drawnPart("Dressup_view_SubPanel_1.png", 95, 420);
     const double windowEdge = 768 - 672 + 95;  // the window's right edge in the panel's space
     const double boardRight = std::min(board.x1, windowEdge);
-    struct Slot { int category; double x, y; };
+    struct Slot {
+        int category;
+        double x, y;
+    };
     for (const Slot s : {Slot{1, 123, 634}, Slot{2, 120, 645}, Slot{3, 125, 678}, Slot{4, 130, 625}, Slot{5, 120, 688},
                          Slot{6, 115, 675}, Slot{7, 125, 672}, Slot{8, 125, 695}, Slot{9, 120, 675}}) {
         for (int k = 1; k <= 3; ++k) {
@@ -201,7 +205,8 @@ TEST(StylingPanelArtTest, DressUpCardsStandInTheMiddleOfTheirBoard) {
             const Drawn d = drawnPart(name, s.x, s.y);
             const double left = d.x0 - board.x0, right = boardRight - d.x1;
             EXPECT_GE(std::min(left, right), 6) << name << " runs to the edge of its board";
-            EXPECT_LE(std::fabs(left - right), 14) << name << " is off the middle of its board (" << left << " left, " << right << " right)";
+            EXPECT_LE(std::fabs(left - right), 14)
+                << name << " is off the middle of its board (" << left << " left, " << right << " right)";
         }
     }
 }
@@ -221,7 +226,10 @@ TEST(StylingPanelArtTest, TheFigureKeepsHerHandsOffTheHueSliderAndThePanels) {
     // board's left edge, on screen.
     const double mainRight = drawnPart("Dressup_view_Main_panel.png", 63, 509).x1;
     const double subLeft = drawnPart("Dressup_view_SubPanel_1.png", 672, 512).x0;
-    struct Layer { std::string name; double x, y; };
+    struct Layer {
+        std::string name;
+        double x, y;
+    };
     std::vector<Layer> layers;
     for (int c = 1; c <= 3; ++c) layers.push_back({"Dressup_view_character_" + std::to_string(c) + ".png", 372, 500});
     for (int k = 1; k <= 10; ++k) {

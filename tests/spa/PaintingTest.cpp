@@ -197,7 +197,8 @@ TEST_F(SpaTest, TheCreamTakesThreeTapsAndFiftyFiveDots) {
 
     down(Vec2(400, 480));
     EXPECT_TRUE(s->creamRubbing);
-    for (engine::Sprite* p : {s->creamTube, s->creamTubeHint, s->hintHand, s->creamFace}) EXPECT_EQ(p->getScaleX(), 0.f);
+    for (engine::Sprite* p : {s->creamTube, s->creamTubeHint, s->hintHand, s->creamFace})
+        EXPECT_EQ(p->getScaleX(), 0.f);
     EXPECT_EQ(s->tools[16]->getScaleX(), 1.f);
     EXPECT_EQ(s->creamTexture->getTag(), 2);
     EXPECT_FALSE(s->creamOverlay->isVisible());

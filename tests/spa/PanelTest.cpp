@@ -12,7 +12,8 @@ TEST_F(SpaTest, DecorAndBottleTapsPickNothing) {
     struct Case {
         int page, tapped, jumper;  // jumper 0: nothing moves
     };
-    for (const Case& c : {Case{1, 1, 0}, Case{4, 12, 0}, Case{5, 14, 0}, Case{2, 5, 6}, Case{6, 17, 18}, Case{6, 19, 20}}) {
+    for (const Case& c :
+         {Case{1, 1, 0}, Case{4, 12, 0}, Case{5, 14, 0}, Case{2, 5, 6}, Case{6, 17, 18}, Case{6, 19, 20}}) {
         SCOPED_TRACE(testing::Message() << "tool " << c.tapped);
         Spaview* s = enterSpa();
         turnTo(c.page);

@@ -163,7 +163,8 @@ TEST_F(SpaTest, TheTweezerPlucksOneHairEachHalfSecondWhileTheGateIsFree) {
     pluckAllHairs();
     EXPECT_TRUE(s->stepDone[11]);
     EXPECT_EQ(s->hairsPlucked, 31);
-    EXPECT_EQ(countEffect("MY EYE BROWS ARE IN SHAPE .mp3"), 1u) << "the last pluck's own half second does not silence it";
+    EXPECT_EQ(countEffect("MY EYE BROWS ARE IN SHAPE .mp3"), 1u)
+        << "the last pluck's own half second does not silence it";
     EXPECT_EQ(s->SelectedTool, 0);
     EXPECT_EQ(s->tools[11]->getScaleX(), 1.f);
     EXPECT_TRUE(s->eyeLashes->isVisible());

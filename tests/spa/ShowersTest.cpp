@@ -35,7 +35,8 @@ TEST_F(SpaTest, EachMaskFadesInFiftyOneFramesAndScoresAfterItsBrush) {
                           {4, 13, 22, 21, &Spaview::faceMask3, &Spaview::maskTexture3}};
     for (const Case& c : cases) {
         for (bool brushDone : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "shower " << c.shower << (brushDone ? " after" : " before") << " its brush");
+            SCOPED_TRACE(testing::Message()
+                         << "shower " << c.shower << (brushDone ? " after" : " before") << " its brush");
             Spaview* s = enterSpa();
             engine::Sprite* mask = s->*c.mask;
             turnTo(c.page);

@@ -44,7 +44,8 @@ int alphaNear(const engine::Sprite* sprite, const engine::Image& image, Vec2 poi
     int most = 0;
     for (float dy = -radius; dy <= radius; dy += 1.f)
         for (float dx = -radius; dx <= radius; dx += 1.f)
-            if (dx * dx + dy * dy <= radius * radius) most = std::max(most, alphaAt(sprite, image, point + Vec2(dx, dy)));
+            if (dx * dx + dy * dy <= radius * radius)
+                most = std::max(most, alphaAt(sprite, image, point + Vec2(dx, dy)));
     return most;
 }
 
@@ -54,7 +55,8 @@ TEST_F(SpaTest, TheCharactersShareOneFaceWithOpeningsOverTheIrises) {
     std::vector<int> sizes;
     for (int character = 1; character <= 3; ++character) {
         Spaview* s = enterSpa(character);
-        for (engine::Sprite* part : {s->character, s->eyeBack, s->eyeColorLeft, s->eyeColorRight, s->eyeLashes, s->closedEyes}) {
+        for (engine::Sprite* part :
+             {s->character, s->eyeBack, s->eyeColorLeft, s->eyeColorRight, s->eyeLashes, s->closedEyes}) {
             const engine::Image image = pictureOf(part);
             sizes.push_back(image.getWidth());
             sizes.push_back(image.getHeight());
@@ -80,7 +82,8 @@ TEST_F(SpaTest, EveryDotAndPimpleLiesOnItsPaintingWhichLeavesTheEyesFree) {
         for (int i = 1; i <= Spaview::kMaskDots; ++i)
             EXPECT_GT(alphaAt(mask, image, s->maskDots[i]->getPosition()), 128) << mask->getFileName() << " dot " << i;
         for (int k = 1; k <= Spaview::kPimples; ++k)
-            EXPECT_GT(alphaAt(mask, image, s->pimples[k]->getPosition()), 128) << mask->getFileName() << " pimple " << k;
+            EXPECT_GT(alphaAt(mask, image, s->pimples[k]->getPosition()), 128)
+                << mask->getFileName() << " pimple " << k;
         for (engine::Sprite* iris : {s->eyeColorLeft, s->eyeColorRight})
             EXPECT_EQ(alphaAt(mask, image, iris->getPosition()), 0) << mask->getFileName();
     }
@@ -160,13 +163,14 @@ TEST_F(SpaTest, EachToolActsWhereItsPictureShowsIt) {
         int page, tool;
         std::vector<const char*> pictures;  // every picture the tool shows in the hand
     };
-    const Case cases[] = {{3, 10, {"Spa_view_pimple_remover_move.png"}},
-                          {3, 11, {"Spa_view_eye_brow_remover_animation_1.png", "Spa_view_eye_brow_remover_animation_2.png"}},
-                          {3, 9, {"Spa_view_steamer.png"}},
-                          {4, 21, {"Spa_view_move_towel.png"}},
-                          {2, 6, {"Spa_view_mask_2_brush.png"}},
-                          {4, 13, {"Spa_view_mask_3_brush.png"}},
-                          {1, 4, {"Spa_view_shower_move.png"}}};
+    const Case cases[] = {
+        {3, 10, {"Spa_view_pimple_remover_move.png"}},
+        {3, 11, {"Spa_view_eye_brow_remover_animation_1.png", "Spa_view_eye_brow_remover_animation_2.png"}},
+        {3, 9, {"Spa_view_steamer.png"}},
+        {4, 21, {"Spa_view_move_towel.png"}},
+        {2, 6, {"Spa_view_mask_2_brush.png"}},
+        {4, 13, {"Spa_view_mask_3_brush.png"}},
+        {1, 4, {"Spa_view_shower_move.png"}}};
     const Vec2 finger(400, 300);  // below the brows and the pimples
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "tool " << c.tool);
@@ -190,7 +194,8 @@ TEST_F(SpaTest, EachToolActsWhereItsPictureShowsIt) {
                 // The wipe area reaches 150 right and 50 to 200 above the finger; the rub area is
                 // its lower left corner.
                 for (Vec2 d : {Vec2(25, 75), Vec2(75, 125), Vec2(12, 62), Vec2(138, 62), Vec2(12, 188), Vec2(138, 188)})
-                    EXPECT_GT(alphaAt(s->dragSprite, picture, finger + d), 200) << file << " at +" << d.x << ", +" << d.y;
+                    EXPECT_GT(alphaAt(s->dragSprite, picture, finger + d), 200)
+                        << file << " at +" << d.x << ", +" << d.y;
             }
         }
         up(finger);

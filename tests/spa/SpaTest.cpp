@@ -79,7 +79,10 @@ void SpaPlayer::turnTo(int page) {
 void SpaPlayer::rubAllDots(int tool, int count) {
     const bool cream = tool == 16;
     const int dots = count >= 0 ? count : cream ? SpaFaceLayout::kCreamDots : SpaFaceLayout::kMaskDots;
-    const Vec2 offset = tool == 2 ? Vec2(0, 100) : tool == 6 ? Vec2(-40, 150) : tool == 13 ? Vec2(-40, 100) : Vec2(0, 0);
+    const Vec2 offset = tool == 2    ? Vec2(0, 100)
+                        : tool == 6  ? Vec2(-40, 150)
+                        : tool == 13 ? Vec2(-40, 100)
+                                     : Vec2(0, 0);
     for (int i = 1; i <= dots; ++i) {
         const Vec2 dot = cream ? SpaFaceLayout::creamDots[i] : SpaFaceLayout::maskDots[i];
         move(dot - offset);

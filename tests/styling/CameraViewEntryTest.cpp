@@ -139,7 +139,8 @@ TEST_F(CameraViewTest, TheFramesWindowKeepsThePhotosShapeAndTheSheetsCoverTheScr
     for (engine::Sprite* sheet : {booth->background, booth->blackOverlay, booth->flashSprite}) {
         const engine::Rect box = sheet->getBoundingBox();
         const engine::Vec2 low = booth->convertToWorldSpace(box.origin);
-        const engine::Vec2 high = booth->convertToWorldSpace(box.origin + engine::Vec2(box.size.width, box.size.height));
+        const engine::Vec2 high =
+            booth->convertToWorldSpace(box.origin + engine::Vec2(box.size.width, box.size.height));
         EXPECT_LE(low.x, 0.f) << sheet->getFileName();
         EXPECT_LE(low.y, 0.f) << sheet->getFileName();
         EXPECT_GE(high.x, 768.f) << sheet->getFileName();

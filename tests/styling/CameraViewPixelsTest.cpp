@@ -101,7 +101,8 @@ TEST_F(CameraViewPixelsTest, ThePhotoFileIsTheLiveViewWithoutButtonsWithHerWhere
 
     const engine::Image expected = screenWithout({booth->cameraButton, booth->backgroundButton, booth->homeButton});
     const engine::Image withButtons = screen();
-    const engine::Image withoutHer = screenWithout({booth->cameraButton, booth->backgroundButton, booth->homeButton, her});
+    const engine::Image withoutHer =
+        screenWithout({booth->cameraButton, booth->backgroundButton, booth->homeButton, her});
     // The test looks where things are drawn: the buttons and the figure change those pixels, and
     // the picture is not the same upside down.
     ASSERT_GT(difference(withButtons, expected, onScreen(booth->cameraButton), 20), 40);

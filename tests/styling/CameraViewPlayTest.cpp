@@ -15,8 +15,8 @@
 namespace lumetta::test {
 namespace {
 
-const std::vector<std::string> kCompliments = {"AMAZING .mp3",  "BEAUTIFUL .mp3",  "COOL .mp3", "NICE 1 .mp3",
-                                               "PERFECT.mp3",   "WONDERFUL .mp3",  "SUPERB .mp3"};
+const std::vector<std::string> kCompliments = {"AMAZING .mp3", "BEAUTIFUL .mp3", "COOL .mp3",  "NICE 1 .mp3",
+                                               "PERFECT.mp3",  "WONDERFUL .mp3", "SUPERB .mp3"};
 
 std::size_t compliments(const std::vector<std::string>& played) {
     std::size_t n = 0;

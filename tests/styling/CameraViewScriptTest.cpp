@@ -18,11 +18,14 @@ TEST(CameraViewScriptTest, TheProgramWalksIntoTheBoothTakesAPhotoSavesItAndLeave
     ASSERT_SCRIPT_RAN(run);
 
     const std::vector<std::string> lines = run.lines();
-    auto find = [&](const std::string& pattern, std::size_t from) { return testsupport::findLine(lines, pattern, from); };
+    auto find = [&](const std::string& pattern, std::size_t from) {
+        return testsupport::findLine(lines, pattern, from);
+    };
     const std::size_t booth = find("scene CameraView", find("transition 1 CameraView", 0));
     ASSERT_LT(booth, lines.size()) << run.out;
-    EXPECT_LT(find("host org/lumetta/engine/GoogleAnalyticsBridge sendScreen (Ljava/lang/String;)V Lumetta : CameraView", 0),
-              booth);
+    EXPECT_LT(
+        find("host org/lumetta/engine/GoogleAnalyticsBridge sendScreen (Ljava/lang/String;)V Lumetta : CameraView", 0),
+        booth);
     const std::size_t click = find("effect play * CAMERA CLICK.mp3 loop=0", booth);
     ASSERT_LT(click, lines.size()) << run.out;
     const std::size_t written = find("file write *Image_Save.png ok", click);
@@ -32,8 +35,10 @@ TEST(CameraViewScriptTest, TheProgramWalksIntoTheBoothTakesAPhotoSavesItAndLeave
     const std::size_t saved =
         find("host com/lumetta/game/AndroidJNI SaveImageToGallery (Ljava/lang/String;)V Image_Save.png", written);
     ASSERT_LT(saved, lines.size()) << run.out;
-    EXPECT_EQ(find("host com/lumetta/game/AndroidJNI SaveImageToGallery (Ljava/lang/String;)V Image_Save.png", saved + 1),
-              lines.size()) << "one save tap, one gallery call";
+    EXPECT_EQ(
+        find("host com/lumetta/game/AndroidJNI SaveImageToGallery (Ljava/lang/String;)V Image_Save.png", saved + 1),
+        lines.size())
+        << "one save tap, one gallery call";
     EXPECT_LT(find("scene LevelScreen", find("transition 1 LevelScreen", saved)), lines.size());
     // The copy lands in the run's own home, never in the home of whoever runs the tests.
     EXPECT_TRUE(dir.exists("home/Pictures/Lumetta/Image_Save.png"));

@@ -77,10 +77,9 @@ TEST_F(DressupTest, ScrollPanelShowsAPageWithoutHidingAndIgnoresPagesACategoryLa
         int up, down;            // arrow opacities afterwards
     };
     const std::vector<Case> cases = {
-        {2, 3, {10}, 150, 150},  // the down arrow goes inactive; the up arrow is left as it was
-        {1, 2, {9}, 150, 150},
-        {1, 3, {}, 150, 255},    // hair has no fourth page
-        {3, 2, {}, 150, 255},    // gloves have two pages
+        {2, 3, {10}, 150, 150},                        // the down arrow goes inactive; the up arrow is left as it was
+        {1, 2, {9}, 150, 150},  {1, 3, {}, 150, 255},  // hair has no fourth page
+        {3, 2, {}, 150, 255},                          // gloves have two pages
         {5, -1, {}, 150, 255},
     };
     for (const Case& c : cases) {

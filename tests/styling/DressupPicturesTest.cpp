@@ -79,16 +79,26 @@ struct Family {
     float x, y;  // where the builder puts the layer
 };
 const Family kFamilies[] = {
-    {"Dressup_view_character_%d_eye_back.png", 1, 3, 373, 804}, {"character_%d_defualt_eye_color.png", 1, 3, 372, 804},
-    {"Dressup_view_Eyecolor_%d.png", 1, 10, 372, 804},           {"Dressup_view_Eyeshadow_%d.png", 1, 10, 372, 808},
-    {"Dressup_view_Eyeliner_%d.png", 1, 10, 372, 806},           {"Dressup_view_Eyelash_%d.png", 1, 10, 372, 807},
-    {"character_defualt_%d_Eyelash.png", 1, 3, 372, 807},        {"Dressup_view_lips_%d.png", 1, 10, 373, 771},
-    {"Dressup_view_Blush_%d.png", 1, 10, 373, 788},              {"Dressup_view_Shoes_%d.png", 1, 10, 371, 162},
-    {"Dressup_view_Gloves_%d.png", 1, 10, 359, 668},             {"Dressup_view_Dress_%d.png", 1, 10, 342, 452},
-    {"Dressup_view_EyeBrow_%d.png", 1, 9, 374, 813},             {"Dressup_view_Neckles_%d.png", 1, 10, 365, 723},
-    {"Dressup_view_Hair_%d.png", 1, 9, 372, 785},                {"character_defualt_hair_%d.png", 1, 3, 372, 781},
-    {"Dressup_view_Earring_%d.png", 1, 10, 372, 769},            {"Dressup_view_Crown_%d.png", 1, 10, 372, 855},
-    {"Dressup_view_Bag_%d.png", 1, 10, 544, 579},                {"Dressup_view_Braclet_%d.png", 1, 10, 192, 690},
+    {"Dressup_view_character_%d_eye_back.png", 1, 3, 373, 804},
+    {"character_%d_defualt_eye_color.png", 1, 3, 372, 804},
+    {"Dressup_view_Eyecolor_%d.png", 1, 10, 372, 804},
+    {"Dressup_view_Eyeshadow_%d.png", 1, 10, 372, 808},
+    {"Dressup_view_Eyeliner_%d.png", 1, 10, 372, 806},
+    {"Dressup_view_Eyelash_%d.png", 1, 10, 372, 807},
+    {"character_defualt_%d_Eyelash.png", 1, 3, 372, 807},
+    {"Dressup_view_lips_%d.png", 1, 10, 373, 771},
+    {"Dressup_view_Blush_%d.png", 1, 10, 373, 788},
+    {"Dressup_view_Shoes_%d.png", 1, 10, 371, 162},
+    {"Dressup_view_Gloves_%d.png", 1, 10, 359, 668},
+    {"Dressup_view_Dress_%d.png", 1, 10, 342, 452},
+    {"Dressup_view_EyeBrow_%d.png", 1, 9, 374, 813},
+    {"Dressup_view_Neckles_%d.png", 1, 10, 365, 723},
+    {"Dressup_view_Hair_%d.png", 1, 9, 372, 785},
+    {"character_defualt_hair_%d.png", 1, 3, 372, 781},
+    {"Dressup_view_Earring_%d.png", 1, 10, 372, 769},
+    {"Dressup_view_Crown_%d.png", 1, 10, 372, 855},
+    {"Dressup_view_Bag_%d.png", 1, 10, 544, 579},
+    {"Dressup_view_Braclet_%d.png", 1, 10, 192, 690},
 };
 
 TEST(StyledFigurePicturesTest, PicturesThatReplaceOneAnotherShareTheirCanvas) {
@@ -109,8 +119,8 @@ TEST(StyledFigurePicturesTest, PicturesThatReplaceOneAnotherShareTheirCanvas) {
         ASSERT_GT(first.w, 0) << group[0];
         for (const std::string& name : group) {
             const Placed p = load(name);
-            EXPECT_TRUE(p.w == first.w && p.h == first.h) << name << " is " << p.w << "x" << p.h << ", " << group[0]
-                                                          << " is " << first.w << "x" << first.h;
+            EXPECT_TRUE(p.w == first.w && p.h == first.h)
+                << name << " is " << p.w << "x" << p.h << ", " << group[0] << " is " << first.w << "x" << first.h;
         }
     }
 }
@@ -222,7 +232,8 @@ TEST(DressupPicturesTest, ThumbnailsAndArrowsNeverMeetOnAPage) {
                 const Box b = BoxAt(name, Dressup::slotOf(c, k));
                 EXPECT_FALSE(b.meets(up)) << name << " meets the up arrow";
                 EXPECT_FALSE(b.meets(down)) << name << " meets the down arrow";
-                EXPECT_TRUE(b.x0 >= 0 && b.x1 <= panel.w && b.y0 >= 0 && b.y1 <= panel.h) << name << " leaves the panel";
+                EXPECT_TRUE(b.x0 >= 0 && b.x1 <= panel.w && b.y0 >= 0 && b.y1 <= panel.h)
+                    << name << " leaves the panel";
                 for (const Box& other : page) EXPECT_FALSE(b.meets(other)) << name << " meets a thumbnail of its page";
                 page.push_back(b);
             }

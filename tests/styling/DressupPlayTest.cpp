@@ -28,9 +28,9 @@ struct ItemCase {
     float* hue;
     const char* layer;  // figure layer name
     const char* picture;
-    int flag;           // the done flag it sets
+    int flag;  // the done flag it sets
     bool sparkles;
-    engine::Vec2 burst; // design units
+    engine::Vec2 burst;  // design units
 };
 
 const std::vector<ItemCase> kItems = {
@@ -52,7 +52,7 @@ TEST_F(DressupTest, EveryCategoryPutsItsItemOnAndTakesItOffWithTheSameThumbnail)
         SCOPED_TRACE(testing::Message() << "category " << c.category);
         ClearLookState();
         enterDressup();
-        game.seconds(1.1);  // past the intro voice
+        game.seconds(1.1);                      // past the intro voice
         const int k = c.category == 1 ? 9 : 7;  // an item off the first page
         engine::Sprite* layer = FigureLayer(scene->figure, c.layer);
         if (c.category != 1) pickCategory(c.category);
@@ -102,8 +102,8 @@ TEST_F(DressupTest, EveryCategoryPutsItsItemOnAndTakesItOffWithTheSameThumbnail)
 }
 
 TEST_F(DressupTest, HairStylesSitWhereEachBelongs) {
-    const engine::Vec2 where[10] = {{}, {373, 785}, {373, 785}, {373, 785}, {373, 786}, {373, 786},
-                                    {374, 786}, {373, 786}, {372, 785}, {373, 785}};
+    const engine::Vec2 where[10] = {{},         {373, 785}, {373, 785}, {373, 785}, {373, 786},
+                                    {373, 786}, {374, 786}, {373, 786}, {372, 785}, {373, 785}};
     enterDressup(2);
     for (int k = 1; k <= 9; ++k) {
         chooseThumb(1, k);
@@ -183,8 +183,8 @@ TEST_F(DressupTest, ThumbnailsStayBusyForASecondWhileCategoriesAndArrowsAnswer) 
 }
 
 TEST_F(DressupTest, OnlyOneComplimentInTwoSecondsButEveryItemSparklesAndBursts) {
-    const std::vector<std::string> compliments = {"AMAZING .mp3", "BEAUTIFUL .mp3", "COOL .mp3", "NICE 1 .mp3",
-                                                  "NICE CHOICE .mp3", "SUITABLE .mp3", "SUPERB .mp3"};
+    const std::vector<std::string> compliments = {"AMAZING .mp3",     "BEAUTIFUL .mp3", "COOL .mp3",  "NICE 1 .mp3",
+                                                  "NICE CHOICE .mp3", "SUITABLE .mp3",  "SUPERB .mp3"};
     enterDressup();
     game.seconds(1.1);
     auto count = [&]() {
@@ -426,8 +426,8 @@ TEST_F(DressupTest, TheEyesFollowAFingerOverTheUpperScreenAndComeBackWhenItLifts
     game.touchDown(600, 900);
     EXPECT_EQ(iris->getPosition(), rest) << "a touch beginning moves nothing";
     engine::Vec2 last = rest;
-    for (const Move& m : {Move{{600, 900}, true}, Move{{100, 700}, true}, Move{{384, 380}, false}, Move{{700, 200}, false},
-                          Move{{50, 1000}, true}}) {
+    for (const Move& m : {Move{{600, 900}, true}, Move{{100, 700}, true}, Move{{384, 380}, false},
+                          Move{{700, 200}, false}, Move{{50, 1000}, true}}) {
         SCOPED_TRACE(testing::Message() << m.screen.x << "," << m.screen.y);
         game.touchMove(m.screen.x, m.screen.y);
         if (m.follows) last = ExpectedIris(scene, m.screen, 0.0075f);

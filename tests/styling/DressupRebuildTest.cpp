@@ -49,18 +49,18 @@ TEST_F(DressupAfterMakeUpTest, EveryFaceChoiceOfMakeUpShowsOnTheFullFigure) {
         std::string picture;
         bool shown;
     };
-    for (const Row& r : {Row{f.characterSprite, "Dressup_view_character_2.png", true},
-                         Row{f.hairSprite, "Dressup_view_Hair_3.png", true},
-                         Row{f.eyeColorSprite, "Dressup_view_Eyecolor_4.png", true},
-                         Row{f.eyeBrowSprite, "Dressup_view_EyeBrow_5.png", true},
-                         Row{f.eyeLinerSprite, "Dressup_view_Eyeliner_6.png", true},
-                         Row{f.eyeShadowSprite, "Dressup_view_Eyeshadow_7.png", true},
-                         Row{f.eyeLashSprite, "character_defualt_2_Eyelash.png", false},
-                         Row{f.eyeLashColorSprite, "Dressup_view_Eyelash_3.png", true},
-                         Row{f.blushSprite, "Dressup_view_Blush_1.png", true},
-                         Row{f.lipsSprite, "Dressup_view_lips_8.png", true},
-                         Row{f.earRingSprite, "Dressup_view_Earring_5.png", true},
-                         Row{f.crownSprite, "Dressup_view_Crown_2.png", true}}) {
+    for (const Row& r :
+         {Row{f.characterSprite, "Dressup_view_character_2.png", true},
+          Row{f.hairSprite, "Dressup_view_Hair_3.png", true},
+          Row{f.eyeColorSprite, "Dressup_view_Eyecolor_4.png", true},
+          Row{f.eyeBrowSprite, "Dressup_view_EyeBrow_5.png", true},
+          Row{f.eyeLinerSprite, "Dressup_view_Eyeliner_6.png", true},
+          Row{f.eyeShadowSprite, "Dressup_view_Eyeshadow_7.png", true},
+          Row{f.eyeLashSprite, "character_defualt_2_Eyelash.png", false},
+          Row{f.eyeLashColorSprite, "Dressup_view_Eyelash_3.png", true},
+          Row{f.blushSprite, "Dressup_view_Blush_1.png", true}, Row{f.lipsSprite, "Dressup_view_lips_8.png", true},
+          Row{f.earRingSprite, "Dressup_view_Earring_5.png", true},
+          Row{f.crownSprite, "Dressup_view_Crown_2.png", true}}) {
         SCOPED_TRACE(r.picture);
         EXPECT_EQ(PictureOf(r.layer), r.picture);
         EXPECT_EQ(r.layer->isVisible(), r.shown);

@@ -29,8 +29,9 @@ TEST_F(MakeUpTest, IntroVoiceOneSecondAfterEntryTakesItsFormFromTheRandomNumber)
         uint32_t draw;
         const char* voice;
     };
-    for (const Case& c : {Case{4, "IT;S MAKE UP TIME.mp3"}, Case{7, "I WANT TO LOOK BEAUTIFUL CAN YOU HELP FOR MAKE UP .mp3"},
-                          Case{0xFFFFFFFEu, "IT;S MAKE UP TIME.mp3"}}) {
+    for (const Case& c :
+         {Case{4, "IT;S MAKE UP TIME.mp3"}, Case{7, "I WANT TO LOOK BEAUTIFUL CAN YOU HELP FOR MAKE UP .mp3"},
+          Case{0xFFFFFFFEu, "IT;S MAKE UP TIME.mp3"}}) {
         SCOPED_TRACE(c.voice);
         enterMakeUp();
         engine::scriptRandom32({c.draw});

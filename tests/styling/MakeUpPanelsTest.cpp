@@ -23,8 +23,10 @@ std::vector<int> ShownOf(const MakeUp* m, int category) {
     for (int c = 1; c <= 12; ++c)
         for (int k = 1; k <= m->itemCount[c]; ++k) {
             const float s = m->thumb[c][k]->getScaleX();
-            if (c == category && s == 1.0f) shown.push_back(k);
-            else EXPECT_EQ(s, 0.f) << "thumbnail " << c << "/" << k << " shows";
+            if (c == category && s == 1.0f)
+                shown.push_back(k);
+            else
+                EXPECT_EQ(s, 0.f) << "thumbnail " << c << "/" << k << " shows";
         }
     return shown;
 }
@@ -62,7 +64,8 @@ TEST_F(MakeUpTest, ToolPagesShowTheirIconsAndStopAtBothEnds) {
         std::vector<int> icons;
         int prev, next;
     };
-    const Page pages[5] = {{{1, 2}, 155, 255}, {{3, 4}, 255, 255}, {{5, 6, 7}, 255, 255}, {{8, 9, 10}, 255, 255}, {{11, 12}, 255, 155}};
+    const Page pages[5] = {
+        {{1, 2}, 155, 255}, {{3, 4}, 255, 255}, {{5, 6, 7}, 255, 255}, {{8, 9, 10}, 255, 255}, {{11, 12}, 255, 155}};
     auto check = [&](int page) {
         SCOPED_TRACE("tool page " + std::to_string(page));
         EXPECT_EQ(m->toolPage, page);
@@ -156,10 +159,11 @@ TEST_F(MakeUpTest, ThumbnailsSitInTheSlotsOfTheirPages) {
         int c, k;
         Vec2 at;
     };
-    for (const Slot& s : {Slot{1, 1, {120, 620}}, Slot{1, 4, {120, 620}}, Slot{1, 9, {120, 222}}, Slot{3, 9, {125, 300}},
-                          Slot{5, 6, {110, 660}}, Slot{7, 3, {123, 430}}, Slot{7, 10, {128, 200}}, Slot{8, 5, {120, 174}},
-                          Slot{11, 3, {135, 215}}, Slot{11, 6, {125, 215}}, Slot{11, 9, {125, 215}}, Slot{11, 10, {125, 605}},
-                          Slot{12, 5, {125, 200}}})
+    for (const Slot& s :
+         {Slot{1, 1, {120, 620}}, Slot{1, 4, {120, 620}}, Slot{1, 9, {120, 222}}, Slot{3, 9, {125, 300}},
+          Slot{5, 6, {110, 660}}, Slot{7, 3, {123, 430}}, Slot{7, 10, {128, 200}}, Slot{8, 5, {120, 174}},
+          Slot{11, 3, {135, 215}}, Slot{11, 6, {125, 215}}, Slot{11, 9, {125, 215}}, Slot{11, 10, {125, 605}},
+          Slot{12, 5, {125, 200}}})
         EXPECT_EQ(m->thumb[s.c][s.k]->getPosition(), s.at) << s.c << "/" << s.k;
 }
 

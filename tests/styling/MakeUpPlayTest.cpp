@@ -53,15 +53,78 @@ struct ItemCase {
 void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
 
 const ItemCase kItems[] = {
-    {"hair", 1, 5, [](MakeUp* m) -> Sprite* { return m->hairSprite; }, &SetHair, "Makeup_character_hair_5.png", "Makeup_character_defualt_hair_2.png", {404, 767}},
-    {"iris", 2, 10, [](MakeUp* m) { return m->eyeColorSprite; }, &SetEyeColor, "makeup_view_Eyecolor_10.png", "makeup_view_character_2_defualt_eye_color.png", {395, 549}},
-    {"eyebrows", 3, 9, [](MakeUp* m) { return m->eyeBrowSprite; }, &SetEyeBrow, "makeup_view_EyeBrow_9.png", "makeup_view_EyeBrow_defualt_2.png", {397, 607}},
-    {"eyeliner", 4, 2, [](MakeUp* m) { return m->eyeLinerSprite; }, &SetEyeLiner, "makeup_view_EyeLiner_2.png", nullptr, {392, 547}},
-    {"eye shadow", 5, 7, [](MakeUp* m) { return m->eyeShadowSprite; }, &SetEyeShadow, "makeup_view_Eye_shadow_7.png", nullptr, {392, 547}},
-    {"blush", 8, 6, [](MakeUp* m) { return m->blushSprite; }, &SetBlush, "makeup_view_blush_6.png", nullptr, {390, 468}},
-    {"lipstick", 9, 10, [](MakeUp* m) -> Sprite* { return m->lipsSprite; }, &SetLips, "Makeup_character_lip_10.png", nullptr, {392, 408}},
-    {"earrings", 11, 10, [](MakeUp* m) -> Sprite* { return m->earRingSprite; }, &SetEarRing, "makeup_view_Earring_10.png", nullptr, {395, 469}},
-    {"crown", 12, 3, [](MakeUp* m) -> Sprite* { return m->crownSprite; }, &SetCrown, "makeup_view_crown_3.png", nullptr, {394, 810}},
+    {"hair",
+     1,
+     5,
+     [](MakeUp* m) -> Sprite* { return m->hairSprite; },
+     &SetHair,
+     "Makeup_character_hair_5.png",
+     "Makeup_character_defualt_hair_2.png",
+     {404, 767}},
+    {"iris",
+     2,
+     10,
+     [](MakeUp* m) { return m->eyeColorSprite; },
+     &SetEyeColor,
+     "makeup_view_Eyecolor_10.png",
+     "makeup_view_character_2_defualt_eye_color.png",
+     {395, 549}},
+    {"eyebrows",
+     3,
+     9,
+     [](MakeUp* m) { return m->eyeBrowSprite; },
+     &SetEyeBrow,
+     "makeup_view_EyeBrow_9.png",
+     "makeup_view_EyeBrow_defualt_2.png",
+     {397, 607}},
+    {"eyeliner",
+     4,
+     2,
+     [](MakeUp* m) { return m->eyeLinerSprite; },
+     &SetEyeLiner,
+     "makeup_view_EyeLiner_2.png",
+     nullptr,
+     {392, 547}},
+    {"eye shadow",
+     5,
+     7,
+     [](MakeUp* m) { return m->eyeShadowSprite; },
+     &SetEyeShadow,
+     "makeup_view_Eye_shadow_7.png",
+     nullptr,
+     {392, 547}},
+    {"blush",
+     8,
+     6,
+     [](MakeUp* m) { return m->blushSprite; },
+     &SetBlush,
+     "makeup_view_blush_6.png",
+     nullptr,
+     {390, 468}},
+    {"lipstick",
+     9,
+     10,
+     [](MakeUp* m) -> Sprite* { return m->lipsSprite; },
+     &SetLips,
+     "Makeup_character_lip_10.png",
+     nullptr,
+     {392, 408}},
+    {"earrings",
+     11,
+     10,
+     [](MakeUp* m) -> Sprite* { return m->earRingSprite; },
+     &SetEarRing,
+     "makeup_view_Earring_10.png",
+     nullptr,
+     {395, 469}},
+    {"crown",
+     12,
+     3,
+     [](MakeUp* m) -> Sprite* { return m->crownSprite; },
+     &SetCrown,
+     "makeup_view_crown_3.png",
+     nullptr,
+     {394, 810}},
 };
 
 class MakeUpItemTest : public MakeUpTest, public ::testing::WithParamInterface<ItemCase> {};
@@ -84,7 +147,8 @@ TEST_P(MakeUpItemTest, ThumbnailPutsTheItemOnAndTheWornOneTakesItOffQuietly) {
     if (c.category == 5) {
         EXPECT_EQ(layer->getPosition(), Vec2(390, 583));
     }
-    EXPECT_EQ(effects(), (std::vector<std::string>{kSparkles[sparkle & 3], kCompliments[compliment % 7], "particle 1.mp3"}));
+    EXPECT_EQ(effects(),
+              (std::vector<std::string>{kSparkles[sparkle & 3], kCompliments[compliment % 7], "particle 1.mp3"}));
     EXPECT_EQ(LastBurst(), c.burst);
     EXPECT_EQ(m->doneFlag[MakeUp::doneIndex(c.category)], 1);
     EXPECT_EQ(m->thumb[c.category][c.item]->getNumberOfRunningActions(), 1u) << "the chosen thumbnail wiggles, once";
@@ -155,8 +219,9 @@ TEST_F(MakeUpTest, TakingTheWornLashStyleOffLeavesTheDefaultLashesBlack) {
 
 TEST_F(MakeUpTest, ColourJustChosenUsesTheScenesOwnTableRowFiveDiffersOnceRebuilt) {
     // The scene's choice table, row by row; the look state's table differs in row 5 only.
-    const Color3B chosen[11] = {{}, {53, 123, 250}, {254, 192, 73}, {53, 250, 95}, {246, 5, 145}, {255, 108, 160},
-                                {53, 250, 160}, {255, 0, 0}, {240, 254, 2}, {115, 2, 255}, {235, 18, 144}};
+    const Color3B chosen[11] = {
+        {},          {53, 123, 250}, {254, 192, 73}, {53, 250, 95}, {246, 5, 145}, {255, 108, 160}, {53, 250, 160},
+        {255, 0, 0}, {240, 254, 2},  {115, 2, 255},  {235, 18, 144}};
     MakeUp* m = enterMakeUp();
     tapThumb(7, 4);
     for (int k = 1; k <= 10; ++k) {
@@ -290,8 +355,10 @@ namespace {
 void PutOnAllBut(int skip, const std::function<void(int, int)>& tapThumb, const std::function<void(int)>& pickTool) {
     for (int c = 1; c <= 12; ++c) {
         if (c == skip) continue;
-        if (c == 10) pickTool(10);
-        else tapThumb(c, 2);
+        if (c == 10)
+            pickTool(10);
+        else
+            tapThumb(c, 2);
     }
 }
 

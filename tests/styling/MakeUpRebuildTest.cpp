@@ -46,7 +46,8 @@ struct LookCase {
 
 void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 
-Layer Plain(const char* name, Sprite* MakeUp::*s, const char* picture, bool shown, Color3B tint, Vec2 at, int depth = 1) {
+Layer Plain(const char* name, Sprite* MakeUp::*s, const char* picture, bool shown, Color3B tint, Vec2 at,
+            int depth = 1) {
     return {name, s, nullptr, picture, shown, tint, 0, at, depth};
 }
 Layer Hued(const char* name, SpriteWithHue* MakeUp::*s, const char* picture, bool shown, float hue, Vec2 at) {
@@ -54,13 +55,20 @@ Layer Hued(const char* name, SpriteWithHue* MakeUp::*s, const char* picture, boo
 }
 
 const LookCase kLooks[] = {
-    {"bare look, character 2", 2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0, 0,
+    {"bare look, character 2",
+     2,
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+     0,
+     0,
+     0,
      {Plain("eye back", &MakeUp::eyeBackSprite, "makeup_view_character2_eye_back.png", true, kWhite, {390, 559}, -1),
-      Plain("iris", &MakeUp::eyeColorSprite, "makeup_view_character_2_defualt_eye_color.png", true, kWhite, {390, 559}, -1),
+      Plain("iris", &MakeUp::eyeColorSprite, "makeup_view_character_2_defualt_eye_color.png", true, kWhite, {390, 559},
+            -1),
       Plain("eye shadow", &MakeUp::eyeShadowSprite, "makeup_view_Eye_shadow_1.png", false, kWhite, {393, 579}),
       Plain("eyeliner", &MakeUp::eyeLinerSprite, "makeup_view_up_eye_liner.png", false, kWhite, {390, 560}),
       Plain("lashes", &MakeUp::eyeLashSprite, "Makeup_character_defualt_2_Eyelash.png", true, kWhite, {391, 574}),
-      Plain("tinted lashes", &MakeUp::eyeLashColorSprite, "Makeup_character_up_eye_lash.png", false, kWhite, {391, 574}),
+      Plain("tinted lashes", &MakeUp::eyeLashColorSprite, "Makeup_character_up_eye_lash.png", false, kWhite,
+            {391, 574}),
       Plain("eyebrows", &MakeUp::eyeBrowSprite, "makeup_view_EyeBrow_defualt_2.png", true, kWhite, {394, 609}),
       Hued("lipstick", &MakeUp::lipsSprite, "Makeup_character_lip_2.png", false, 0, {387, 407}),
       Plain("gloss", &MakeUp::lipsGlowSprite, "Makeup_character_glow_lips.png", false, kWhite, {387, 407}),
@@ -68,14 +76,20 @@ const LookCase kLooks[] = {
       Hued("hair", &MakeUp::hairSprite, "Makeup_character_defualt_hair_2.png", true, 0, {388, 446}),
       Hued("earrings", &MakeUp::earRingSprite, "makeup_view_Earring_2.png", false, 0, {389, 398}),
       Hued("crown", &MakeUp::crownSprite, "makeup_view_crown_2.png", false, 0, {402, 786})}},
-    {"full look with a lash colour, character 3", 3, {4, 7, 9, 3, 8, 0, 5, 6, 10, 2, 10, 6, 1}, 1.5f, 2.5f, 3.5f,
+    {"full look with a lash colour, character 3",
+     3,
+     {4, 7, 9, 3, 8, 0, 5, 6, 10, 2, 10, 6, 1},
+     1.5f,
+     2.5f,
+     3.5f,
      {Plain("eye back", &MakeUp::eyeBackSprite, "makeup_view_character3_eye_back.png", true, kWhite, {390, 559}, -1),
       Plain("iris", &MakeUp::eyeColorSprite, "makeup_view_Eyecolor_7.png", true, kWhite, {390, 559}, -1),
       Plain("eye shadow", &MakeUp::eyeShadowSprite, "makeup_view_Eye_shadow_8.png", true, kWhite, {390, 583}),
       Plain("eyeliner", &MakeUp::eyeLinerSprite, "makeup_view_EyeLiner_3.png", true, kWhite, {390, 560}),
       Plain("lashes", &MakeUp::eyeLashSprite, "Makeup_character_defualt_3_Eyelash.png", false, kWhite, {391, 574}),
       // Row 5 as every rebuilt face draws it, not as a colour just chosen shows.
-      Plain("tinted lashes", &MakeUp::eyeLashColorSprite, "Makeup_character_Eyelash_6.png", true, Color3B(255, 108, 0), {391, 574}),
+      Plain("tinted lashes", &MakeUp::eyeLashColorSprite, "Makeup_character_Eyelash_6.png", true, Color3B(255, 108, 0),
+            {391, 574}),
       Plain("eyebrows", &MakeUp::eyeBrowSprite, "makeup_view_EyeBrow_9.png", true, kWhite, {394, 609}),
       Hued("lipstick", &MakeUp::lipsSprite, "Makeup_character_lip_2.png", true, 0, {387, 407}),
       Plain("gloss", &MakeUp::lipsGlowSprite, "Makeup_character_glow_lips.png", true, kWhite, {387, 407}),
@@ -83,15 +97,27 @@ const LookCase kLooks[] = {
       Hued("hair", &MakeUp::hairSprite, "Makeup_character_hair_4.png", true, 1.5f, {388, 446}),
       Hued("earrings", &MakeUp::earRingSprite, "makeup_view_Earring_6.png", true, 2.5f, {389, 398}),
       Hued("crown", &MakeUp::crownSprite, "makeup_view_crown_1.png", true, 3.5f, {402, 786})}},
-    {"a plain lash style, eye shadow 1", 1, {0, 0, 0, 0, 1, 3, 0, 3, 0, 0, 0, 0, 0}, 0, 0, 0,
+    {"a plain lash style, eye shadow 1",
+     1,
+     {0, 0, 0, 0, 1, 3, 0, 3, 0, 0, 0, 0, 0},
+     0,
+     0,
+     0,
      {Plain("eye shadow", &MakeUp::eyeShadowSprite, "makeup_view_Eye_shadow_1.png", true, kWhite, {390, 580}),
       Plain("lashes", &MakeUp::eyeLashSprite, "Makeup_character_Eyelash_3.png", true, kBlack, {391, 574}),
-      Plain("tinted lashes", &MakeUp::eyeLashColorSprite, "Makeup_character_up_eye_lash.png", false, kWhite, {391, 574})}},
+      Plain("tinted lashes", &MakeUp::eyeLashColorSprite, "Makeup_character_up_eye_lash.png", false, kWhite,
+            {391, 574})}},
     // A colour chosen before any lash style leaves no style to tint: the "up" lash takes it.
-    {"a lash colour without a style", 1, {0, 0, 0, 0, 10, 0, 2, 0, 0, 0, 0, 0, 0}, 0, 0, 0,
+    {"a lash colour without a style",
+     1,
+     {0, 0, 0, 0, 10, 0, 2, 0, 0, 0, 0, 0, 0},
+     0,
+     0,
+     0,
      {Plain("eye shadow", &MakeUp::eyeShadowSprite, "makeup_view_Eye_shadow_10.png", true, kWhite, {390, 583}),
       Plain("lashes", &MakeUp::eyeLashSprite, "Makeup_character_defualt_1_Eyelash.png", false, kWhite, {391, 574}),
-      Plain("tinted lashes", &MakeUp::eyeLashColorSprite, "Makeup_character_up_eye_lash.png", true, Color3B(254, 192, 73), {391, 574})}},
+      Plain("tinted lashes", &MakeUp::eyeLashColorSprite, "Makeup_character_up_eye_lash.png", true,
+            Color3B(254, 192, 73), {391, 574})}},
 };
 
 class MakeUpLookTest : public MakeUpTest, public ::testing::WithParamInterface<LookCase> {};
@@ -100,8 +126,9 @@ class MakeUpLookTest : public MakeUpTest, public ::testing::WithParamInterface<L
 
 TEST_P(MakeUpLookTest, FaceLayersFollowTheLookState) {
     const LookCase& c = GetParam();
-    int* const items[13] = {&SetHair, &SetEyeColor, &SetEyeBrow, &SetEyeLiner, &SetEyeShadow, &SetEyeLash, &SetEyeLashColor,
-                            &SetEyeLashShader, &SetBlush, &SetLips, &SetLipsGlow, &SetEarRing, &SetCrown};
+    int* const items[13] = {&SetHair,     &SetEyeColor,     &SetEyeBrow,       &SetEyeLiner, &SetEyeShadow,
+                            &SetEyeLash,  &SetEyeLashColor, &SetEyeLashShader, &SetBlush,    &SetLips,
+                            &SetLipsGlow, &SetEarRing,      &SetCrown};
     for (int i = 0; i < 13; ++i) *items[i] = c.items[i];
     HairColor = c.hair;
     EarRingColor = c.earring;

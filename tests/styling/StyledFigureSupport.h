@@ -20,18 +20,20 @@ inline std::string PictureOf(const engine::Sprite* sprite) {
 
 // The figure's 19 layers by the name of their member without "Sprite".
 constexpr const char* kFigureLayers[] = {
-    "eyeBack", "eyeColor", "eyeShadow", "eyeLiner", "eyeLash", "eyeLashColor", "lips", "blush", "shoes", "gloves",
-    "dress", "defaultCloth", "eyeBrow", "necklace", "hair", "earRing", "crown", "bag", "bracelet",
+    "eyeBack", "eyeColor", "eyeShadow", "eyeLiner", "eyeLash",      "eyeLashColor", "lips",
+    "blush",   "shoes",    "gloves",    "dress",    "defaultCloth", "eyeBrow",      "necklace",
+    "hair",    "earRing",  "crown",     "bag",      "bracelet",
 };
 
 inline engine::Sprite* FigureLayer(const StyledFigure& f, const std::string& name) {
     const std::pair<const char*, engine::Sprite*> layers[] = {
-        {"eyeBack", f.eyeBackSprite}, {"eyeColor", f.eyeColorSprite}, {"eyeShadow", f.eyeShadowSprite},
-        {"eyeLiner", f.eyeLinerSprite}, {"eyeLash", f.eyeLashSprite}, {"eyeLashColor", f.eyeLashColorSprite},
-        {"lips", f.lipsSprite}, {"blush", f.blushSprite}, {"shoes", f.shoesSprite}, {"gloves", f.glovesSprite},
-        {"dress", f.dressSprite}, {"defaultCloth", f.defaultClothSprite}, {"eyeBrow", f.eyeBrowSprite},
-        {"necklace", f.necklaceSprite}, {"hair", f.hairSprite}, {"earRing", f.earRingSprite},
-        {"crown", f.crownSprite}, {"bag", f.bagSprite}, {"bracelet", f.braceletSprite},
+        {"eyeBack", f.eyeBackSprite},   {"eyeColor", f.eyeColorSprite}, {"eyeShadow", f.eyeShadowSprite},
+        {"eyeLiner", f.eyeLinerSprite}, {"eyeLash", f.eyeLashSprite},   {"eyeLashColor", f.eyeLashColorSprite},
+        {"lips", f.lipsSprite},         {"blush", f.blushSprite},       {"shoes", f.shoesSprite},
+        {"gloves", f.glovesSprite},     {"dress", f.dressSprite},       {"defaultCloth", f.defaultClothSprite},
+        {"eyeBrow", f.eyeBrowSprite},   {"necklace", f.necklaceSprite}, {"hair", f.hairSprite},
+        {"earRing", f.earRingSprite},   {"crown", f.crownSprite},       {"bag", f.bagSprite},
+        {"bracelet", f.braceletSprite},
     };
     for (const auto& [layerName, sprite] : layers)
         if (name == layerName) return sprite;

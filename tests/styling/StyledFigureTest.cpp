@@ -13,8 +13,8 @@
 #include "frame/Globals.h"
 #include "frame/SpriteWithHue.h"
 #include "styling/StyledFigure.h"
-#include "support/GameHarness.h"
 #include "styling/StyledFigureSupport.h"
+#include "support/GameHarness.h"
 
 namespace lumetta::test {
 namespace {
@@ -80,26 +80,26 @@ TEST_F(StyledFigureTest, TheDefaultLookShowsTheCharactersOwnPartsAndHidesEveryIt
     EXPECT_EQ(f.characterSprite->getLocalZOrder(), 2);
     EXPECT_EQ(f.characterSprite->getPosition(), engine::Vec2(384, 512));
     expectLayers(f, {
-        {"eyeBack", "Dressup_view_character_1_eye_back.png", true, -1, {373, 804}, kPlain},
-        {"eyeColor", "character_1_defualt_eye_color.png", true, -1, {372, 804}, kPlain},
-        {"eyeShadow", "Dressup_view_Eyeshadow_1.png", false, 2, {372, 808}, kPlain},
-        {"eyeLiner", "Dressup_view_Eyeliner_1.png", false, 2, {372, 806}, kPlain},
-        {"eyeLash", "character_defualt_1_Eyelash.png", true, 2, {372, 807}, kPlain},
-        {"eyeLashColor", "Makeup_character_up_eye_lash.png", false, 1, {372, 807}, kPlain},
-        {"lips", "Dressup_view_lips_1.png", false, 2, {373, 771}, kPlain},
-        {"blush", "Dressup_view_Blush_1.png", false, 2, {373, 788}, kPlain},
-        {"shoes", "Dressup_view_Shoes_1.png", false, 2, {371, 162}, 0},
-        {"gloves", "Dressup_view_Gloves_1.png", false, 2, {359, 668}, 0},
-        {"dress", "Dressup_view_Dress_1.png", false, 2, {342, 452}, 0},
-        {"defaultCloth", "character_defualt_cloth.png", true, 2, {340, 580}, 0},
-        {"eyeBrow", "Dressup_view_EyeBrow_1.png", true, 2, {374, 813}, kPlain},
-        {"necklace", "Dressup_view_Neckles_1.png", false, 2, {365, 723}, 0},
-        {"hair", "character_defualt_hair_1.png", true, 2, {372, 781}, 0},
-        {"earRing", "Dressup_view_Earring_1.png", false, 2, {372, 769}, 0},
-        {"crown", "Dressup_view_Crown_1.png", false, 2, {372, 855}, 0},
-        {"bag", "Dressup_view_Bag_1.png", false, 2, {544, 579}, 0},
-        {"bracelet", "Dressup_view_Braclet_1.png", false, 2, {192, 690}, 0},
-    });
+                        {"eyeBack", "Dressup_view_character_1_eye_back.png", true, -1, {373, 804}, kPlain},
+                        {"eyeColor", "character_1_defualt_eye_color.png", true, -1, {372, 804}, kPlain},
+                        {"eyeShadow", "Dressup_view_Eyeshadow_1.png", false, 2, {372, 808}, kPlain},
+                        {"eyeLiner", "Dressup_view_Eyeliner_1.png", false, 2, {372, 806}, kPlain},
+                        {"eyeLash", "character_defualt_1_Eyelash.png", true, 2, {372, 807}, kPlain},
+                        {"eyeLashColor", "Makeup_character_up_eye_lash.png", false, 1, {372, 807}, kPlain},
+                        {"lips", "Dressup_view_lips_1.png", false, 2, {373, 771}, kPlain},
+                        {"blush", "Dressup_view_Blush_1.png", false, 2, {373, 788}, kPlain},
+                        {"shoes", "Dressup_view_Shoes_1.png", false, 2, {371, 162}, 0},
+                        {"gloves", "Dressup_view_Gloves_1.png", false, 2, {359, 668}, 0},
+                        {"dress", "Dressup_view_Dress_1.png", false, 2, {342, 452}, 0},
+                        {"defaultCloth", "character_defualt_cloth.png", true, 2, {340, 580}, 0},
+                        {"eyeBrow", "Dressup_view_EyeBrow_1.png", true, 2, {374, 813}, kPlain},
+                        {"necklace", "Dressup_view_Neckles_1.png", false, 2, {365, 723}, 0},
+                        {"hair", "character_defualt_hair_1.png", true, 2, {372, 781}, 0},
+                        {"earRing", "Dressup_view_Earring_1.png", false, 2, {372, 769}, 0},
+                        {"crown", "Dressup_view_Crown_1.png", false, 2, {372, 855}, 0},
+                        {"bag", "Dressup_view_Bag_1.png", false, 2, {544, 579}, 0},
+                        {"bracelet", "Dressup_view_Braclet_1.png", false, 2, {192, 690}, 0},
+                    });
     EXPECT_EQ(f.eyeLashColorSprite->getColor(), engine::Color3B(255, 255, 255));
 }
 
@@ -113,27 +113,27 @@ TEST_F(StyledFigureTest, AFullLookShowsEveryItemWithItsHue) {
     StyledFigure f = build();
     EXPECT_EQ(PictureOf(f.characterSprite), "Dressup_view_character_3.png");
     expectLayers(f, {
-        {"eyeBack", "Dressup_view_character_3_eye_back.png", true, -1, {373, 804}, kPlain},
-        {"eyeColor", "Dressup_view_Eyecolor_7.png", true, -1, {372, 804}, kPlain},
-        {"eyeShadow", "Dressup_view_Eyeshadow_9.png", true, 2, {372, 808}, kPlain},
-        {"eyeLiner", "Dressup_view_Eyeliner_2.png", true, 2, {372, 806}, kPlain},
-        {"eyeLash", "Dressup_view_Eyelash_5.png", true, 2, {372, 807}, kPlain},
-        {"eyeLashColor", "Makeup_character_up_eye_lash.png", false, 1, {372, 807}, kPlain},
-        {"lips", "Dressup_view_lips_10.png", true, 2, {373, 771}, kPlain},
-        {"blush", "Dressup_view_Blush_3.png", true, 2, {373, 788}, kPlain},
-        {"shoes", "Dressup_view_Shoes_10.png", true, 2, {371, 162}, 3.f},
-        {"gloves", "Dressup_view_Gloves_6.png", true, 2, {359, 668}, 2.5f},
-        {"dress", "Dressup_view_Dress_4.png", true, 2, {342, 452}, 2.f},
-        // The default clothes stay untinted whatever the dress hue.
-        {"defaultCloth", "character_defualt_cloth.png", false, 2, {340, 580}, 0},
-        {"eyeBrow", "Dressup_view_EyeBrow_4.png", true, 2, {374, 813}, kPlain},
-        {"necklace", "Dressup_view_Neckles_3.png", true, 2, {365, 723}, 6.5f},
-        {"hair", "Dressup_view_Hair_6.png", true, 2, {372, 785}, 0.5f},
-        {"earRing", "Dressup_view_Earring_8.png", true, 2, {372, 769}, 1.f},
-        {"crown", "Dressup_view_Crown_2.png", true, 2, {372, 855}, 1.5f},
-        {"bag", "Dressup_view_Bag_1.png", true, 2, {544, 579}, 3.5f},
-        {"bracelet", "Dressup_view_Braclet_7.png", true, 2, {192, 690}, 4.f},
-    });
+                        {"eyeBack", "Dressup_view_character_3_eye_back.png", true, -1, {373, 804}, kPlain},
+                        {"eyeColor", "Dressup_view_Eyecolor_7.png", true, -1, {372, 804}, kPlain},
+                        {"eyeShadow", "Dressup_view_Eyeshadow_9.png", true, 2, {372, 808}, kPlain},
+                        {"eyeLiner", "Dressup_view_Eyeliner_2.png", true, 2, {372, 806}, kPlain},
+                        {"eyeLash", "Dressup_view_Eyelash_5.png", true, 2, {372, 807}, kPlain},
+                        {"eyeLashColor", "Makeup_character_up_eye_lash.png", false, 1, {372, 807}, kPlain},
+                        {"lips", "Dressup_view_lips_10.png", true, 2, {373, 771}, kPlain},
+                        {"blush", "Dressup_view_Blush_3.png", true, 2, {373, 788}, kPlain},
+                        {"shoes", "Dressup_view_Shoes_10.png", true, 2, {371, 162}, 3.f},
+                        {"gloves", "Dressup_view_Gloves_6.png", true, 2, {359, 668}, 2.5f},
+                        {"dress", "Dressup_view_Dress_4.png", true, 2, {342, 452}, 2.f},
+                        // The default clothes stay untinted whatever the dress hue.
+                        {"defaultCloth", "character_defualt_cloth.png", false, 2, {340, 580}, 0},
+                        {"eyeBrow", "Dressup_view_EyeBrow_4.png", true, 2, {374, 813}, kPlain},
+                        {"necklace", "Dressup_view_Neckles_3.png", true, 2, {365, 723}, 6.5f},
+                        {"hair", "Dressup_view_Hair_6.png", true, 2, {372, 785}, 0.5f},
+                        {"earRing", "Dressup_view_Earring_8.png", true, 2, {372, 769}, 1.f},
+                        {"crown", "Dressup_view_Crown_2.png", true, 2, {372, 855}, 1.5f},
+                        {"bag", "Dressup_view_Bag_1.png", true, 2, {544, 579}, 3.5f},
+                        {"bracelet", "Dressup_view_Braclet_7.png", true, 2, {192, 690}, 4.f},
+                    });
 }
 
 TEST_F(StyledFigureTest, WithoutItemsTheHuesStillTintTheirLayers) {

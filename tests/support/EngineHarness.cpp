@@ -151,12 +151,11 @@ std::string EngineHarness::dumpTree(Node* root) const {
     std::ostringstream out;
     forEachNode(root ? root : rootNode(), [&out](Node* node, int depth) {
         char line[256];
-        std::snprintf(line, sizeof line,
-                      " tag=%d z=%d pos=(%g,%g) scale=(%g,%g) rot=%g size=%gx%g visible=%d opacity=%d%s",
-                      node->getTag(), node->getLocalZOrder(), node->getPositionX(), node->getPositionY(),
-                      node->getScaleX(), node->getScaleY(), node->getRotation(),
-                      node->getContentSize().width, node->getContentSize().height,
-                      node->isVisible() ? 1 : 0, node->getOpacity(), node->isRunning() ? "" : " not-running");
+        std::snprintf(
+            line, sizeof line, " tag=%d z=%d pos=(%g,%g) scale=(%g,%g) rot=%g size=%gx%g visible=%d opacity=%d%s",
+            node->getTag(), node->getLocalZOrder(), node->getPositionX(), node->getPositionY(), node->getScaleX(),
+            node->getScaleY(), node->getRotation(), node->getContentSize().width, node->getContentSize().height,
+            node->isVisible() ? 1 : 0, node->getOpacity(), node->isRunning() ? "" : " not-running");
         out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << node->getClassName();
         if (!node->getName().empty()) out << " \"" << node->getName() << '"';
         out << line << '\n';

@@ -45,9 +45,9 @@ inline ::testing::AssertionResult colorNear(const engine::Color4B& actual, const
     if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
         off(actual.a, expected.a))
         return ::testing::AssertionFailure()
-               << "got (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ", "
-               << int(actual.a) << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", "
-               << int(expected.b) << ", " << int(expected.a) << ")";
+               << "got (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ", " << int(actual.a)
+               << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b) << ", "
+               << int(expected.a) << ")";
     return ::testing::AssertionSuccess();
 }
 

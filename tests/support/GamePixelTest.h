@@ -39,7 +39,8 @@ protected:
     // The running scene drawn as it stands (no time passes), read back (rows top first).
     engine::Image drawnScreen() {
         renderer->beginFrame();
-        if (engine::Scene* scene = game->runningScene()) scene->visit(renderer.get(), engine::AffineTransform::identity());
+        if (engine::Scene* scene = game->runningScene())
+            scene->visit(renderer.get(), engine::AffineTransform::identity());
         renderer->endFrame();
         return renderer->readPixels();
     }

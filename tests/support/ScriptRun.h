@@ -21,7 +21,8 @@ namespace testsupport {
 inline ProgramRun runScript(const ScratchDir& dir, const std::string& fixture, int seed = -1) {
     std::vector<std::string> args = {"--headless", "--trace"};
     if (seed >= 0) args.insert(args.end(), {"--seed", std::to_string(seed)});
-    args.insert(args.end(), {"--data", dir.path() + "data", "--script", std::string(LUMETTA_TEST_FIXTURES) + "/" + fixture});
+    args.insert(args.end(),
+                {"--data", dir.path() + "data", "--script", std::string(LUMETTA_TEST_FIXTURES) + "/" + fixture});
     return runProgram(dir, args);
 }
 
@@ -48,9 +49,9 @@ inline std::size_t findLine(const std::vector<std::string>& lines, const std::st
 
 // In a test body, after runScript: the program must have exited by itself with status 0; on a
 // machine without a GL context (status 3) the test is skipped instead.
-#define ASSERT_SCRIPT_RAN(run)                                                                     \
-    do {                                                                                           \
-        ASSERT_GE((run).status, 0) << "the program did not exit normally";                         \
-        if ((run).status == 3) GTEST_SKIP() << "no GL context on this machine: " << (run).err;     \
-        ASSERT_EQ((run).status, 0) << (run).err;                                                   \
+#define ASSERT_SCRIPT_RAN(run)                                                                 \
+    do {                                                                                       \
+        ASSERT_GE((run).status, 0) << "the program did not exit normally";                     \
+        if ((run).status == 3) GTEST_SKIP() << "no GL context on this machine: " << (run).err; \
+        ASSERT_EQ((run).status, 0) << (run).err;                                               \
     } while (0)

@@ -39,15 +39,12 @@ const Rgb cream = Rgb::hex("fff6e5"), white = Rgb::hex("ffffff"), grey = Rgb::he
 const Princess& princess(int n) {
     // Hair colours are those the salon's default hair tints each character with.
     static const Princess p[3] = {
-        {Rgb::hex("ffe0cc"), Rgb::hex("f4bfa4"), Rgb::hex("704033"), Rgb::hex("4a2a22"),
-         Rgb::hex("ff7fbf"), Rgb::hex("d9539a"), Rgb::hex("ffc2e2"), Rgb::hex("3f8fe0"),
-         Rgb::hex("ef5f8f"), Rgb::hex("5a3026")},
-        {Rgb::hex("fbe2c8"), Rgb::hex("eebf98"), Rgb::hex("b8866f"), Rgb::hex("8c5f4c"),
-         Rgb::hex("b27be0"), Rgb::hex("8351b8"), Rgb::hex("e3cdf7"), Rgb::hex("3fae6a"),
-         Rgb::hex("e8607a"), Rgb::hex("7a5040")},
-        {Rgb::hex("e3b08e"), Rgb::hex("c98f6c"), Rgb::hex("1e1e1e"), Rgb::hex("0c0c0c"),
-         Rgb::hex("45c3c0"), Rgb::hex("23908e"), Rgb::hex("bdf0ee"), Rgb::hex("7a4a26"),
-         Rgb::hex("c9485e"), Rgb::hex("1a1410")},
+        {Rgb::hex("ffe0cc"), Rgb::hex("f4bfa4"), Rgb::hex("704033"), Rgb::hex("4a2a22"), Rgb::hex("ff7fbf"),
+         Rgb::hex("d9539a"), Rgb::hex("ffc2e2"), Rgb::hex("3f8fe0"), Rgb::hex("ef5f8f"), Rgb::hex("5a3026")},
+        {Rgb::hex("fbe2c8"), Rgb::hex("eebf98"), Rgb::hex("b8866f"), Rgb::hex("8c5f4c"), Rgb::hex("b27be0"),
+         Rgb::hex("8351b8"), Rgb::hex("e3cdf7"), Rgb::hex("3fae6a"), Rgb::hex("e8607a"), Rgb::hex("7a5040")},
+        {Rgb::hex("e3b08e"), Rgb::hex("c98f6c"), Rgb::hex("1e1e1e"), Rgb::hex("0c0c0c"), Rgb::hex("45c3c0"),
+         Rgb::hex("23908e"), Rgb::hex("bdf0ee"), Rgb::hex("7a4a26"), Rgb::hex("c9485e"), Rgb::hex("1a1410")},
     };
     return p[(n >= 1 && n <= 3) ? n - 1 : 0];
 }

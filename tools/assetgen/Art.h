@@ -27,7 +27,7 @@ double squeezeView(Canvas& canvas, double squeeze);
 
 // The palette every picture shares.
 namespace palette {
-extern const Rgb outline;      // dark plum, the cartoon outline
+extern const Rgb outline;  // dark plum, the cartoon outline
 extern const Rgb pink, pinkDark, pinkLight;
 extern const Rgb purple, purpleDark, purpleLight;
 extern const Rgb mint, mintDark, mintLight;

@@ -52,7 +52,8 @@ void garden(cairo_t* cr, double w, double h) {
     ground(cr, w, h, h * 0.68, mint.darker(0.15), mintLight);
     const Rgb petals[] = {pink, purpleLight, white, gold};
     for (int i = 0; i < 16; ++i)
-        flower(cr, std::fmod(37 + i * 149.3, w), h * 0.74 + std::fmod(i * 61.7, h * 0.24), 14 + i % 3 * 4, petals[i % 4]);
+        flower(cr, std::fmod(37 + i * 149.3, w), h * 0.74 + std::fmod(i * 61.7, h * 0.24), 14 + i % 3 * 4,
+               petals[i % 4]);
 }
 
 void beach(cairo_t* cr, double w, double h) {

@@ -25,8 +25,8 @@ void iris(Canvas& c, const Item& item) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-    cairo_pattern_t* p = cairo_pattern_create_radial(c.width() / 2.0, c.height() / 2.0, hole,
-                                                     c.width() / 2.0, c.height() / 2.0, hole + 4);
+    cairo_pattern_t* p = cairo_pattern_create_radial(c.width() / 2.0, c.height() / 2.0, hole, c.width() / 2.0,
+                                                     c.height() / 2.0, hole + 4);
     cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 1);
     cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
     cairo_set_source(cr, p);
@@ -114,7 +114,8 @@ void popupBox(Canvas& c, const Item& item) {
     double vh = squeezeView(c, item.row->number("squeeze", 1));
     cairo_t* cr = c.cr();
     const double w = c.width();
-    softShadow(c, [&](cairo_t* k) { pathRoundRect(k, 14, 18, w - 28, vh - 28, 40); }, Rgb{0, 0, 0, 0.4}, 10, 0, 0);
+    softShadow(
+        c, [&](cairo_t* k) { pathRoundRect(k, 14, 18, w - 28, vh - 28, 40); }, Rgb{0, 0, 0, 0.4}, 10, 0, 0);
     pathRoundRect(cr, 10, 10, w - 20, vh - 24, 40);
     fillVertical(cr, 10, pinkLight, vh, purpleLight, true);
     strokeWith(cr, white, 10, true);
@@ -134,25 +135,45 @@ void flag(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     const std::string lang = item.row->param("lang");
     const double w = c.width(), fx = 10, fy = 8, fw = w - 20, fh = vh * 0.58;
-    softShadow(c, [&](cairo_t* k) { pathRoundRect(k, 6, 6, w - 12, vh - 12, 16); }, Rgb{0, 0, 0, 0.3}, 6, 0, 3);
+    softShadow(
+        c, [&](cairo_t* k) { pathRoundRect(k, 6, 6, w - 12, vh - 12, 16); }, Rgb{0, 0, 0, 0.3}, 6, 0, 3);
     pathRoundRect(cr, 4, 4, w - 8, vh - 8, 16);
     fillOutline(cr, white, outline, 3);
     cairo_save(cr);
     pathRoundRect(cr, fx, fy, fw, fh, 10);
     cairo_clip(cr);
     auto band = [&](int i, int n, const Rgb& col, bool vertical) {
-        if (vertical) cairo_rectangle(cr, fx + fw * i / n, fy, fw / n + 0.5, fh);
-        else cairo_rectangle(cr, fx, fy + fh * i / n, fw, fh / n + 0.5);
+        if (vertical)
+            cairo_rectangle(cr, fx + fw * i / n, fy, fw / n + 0.5, fh);
+        else
+            cairo_rectangle(cr, fx, fy + fh * i / n, fw, fh / n + 0.5);
         setColour(cr, col);
         cairo_fill(cr);
     };
     const Rgb red = Rgb::hex("d52b1e"), yellow = Rgb::hex("ffcc00");
-    if (lang == "fr") { band(0, 3, Rgb::hex("0055a4"), true); band(1, 3, white, true); band(2, 3, Rgb::hex("ef4135"), true); }
-    else if (lang == "de") { band(0, 3, Rgb::hex("222222"), false); band(1, 3, Rgb::hex("dd0000"), false); band(2, 3, yellow, false); }
-    else if (lang == "es") { band(0, 4, red, false); cairo_rectangle(cr, fx, fy + fh / 4, fw, fh / 2); setColour(cr, yellow); cairo_fill(cr); band(3, 4, red, false); }
-    else if (lang == "ru") { band(0, 3, white, false); band(1, 3, Rgb::hex("0039a6"), false); band(2, 3, red, false); }
-    else if (lang == "nl") { band(0, 3, Rgb::hex("ae1c28"), false); band(1, 3, white, false); band(2, 3, Rgb::hex("21468b"), false); }
-    else if (lang == "ja") {
+    if (lang == "fr") {
+        band(0, 3, Rgb::hex("0055a4"), true);
+        band(1, 3, white, true);
+        band(2, 3, Rgb::hex("ef4135"), true);
+    } else if (lang == "de") {
+        band(0, 3, Rgb::hex("222222"), false);
+        band(1, 3, Rgb::hex("dd0000"), false);
+        band(2, 3, yellow, false);
+    } else if (lang == "es") {
+        band(0, 4, red, false);
+        cairo_rectangle(cr, fx, fy + fh / 4, fw, fh / 2);
+        setColour(cr, yellow);
+        cairo_fill(cr);
+        band(3, 4, red, false);
+    } else if (lang == "ru") {
+        band(0, 3, white, false);
+        band(1, 3, Rgb::hex("0039a6"), false);
+        band(2, 3, red, false);
+    } else if (lang == "nl") {
+        band(0, 3, Rgb::hex("ae1c28"), false);
+        band(1, 3, white, false);
+        band(2, 3, Rgb::hex("21468b"), false);
+    } else if (lang == "ja") {
         band(0, 1, white, false);
         pathEllipse(cr, fx + fw / 2, fy + fh / 2, fh * 0.3, fh * 0.3);
         setColour(cr, Rgb::hex("bc002d"));
@@ -190,7 +211,9 @@ void flag(Canvas& c, const Item& item) {
             cairo_fill(cr);
         }
     } else if (lang == "hi") {
-        band(0, 3, Rgb::hex("ff9933"), false); band(1, 3, white, false); band(2, 3, Rgb::hex("138808"), false);
+        band(0, 3, Rgb::hex("ff9933"), false);
+        band(1, 3, white, false);
+        band(2, 3, Rgb::hex("138808"), false);
         pathEllipse(cr, fx + fw / 2, fy + fh / 2, fh * 0.13, fh * 0.13);
         strokeWith(cr, Rgb::hex("000080"), 2.5);
     } else if (lang == "ar") {
@@ -208,8 +231,10 @@ void flag(Canvas& c, const Item& item) {
     } else {  // English: a union flag
         band(0, 1, Rgb::hex("012169"), false);
         cairo_new_path(cr);
-        cairo_move_to(cr, fx, fy); cairo_line_to(cr, fx + fw, fy + fh);
-        cairo_move_to(cr, fx + fw, fy); cairo_line_to(cr, fx, fy + fh);
+        cairo_move_to(cr, fx, fy);
+        cairo_line_to(cr, fx + fw, fy + fh);
+        cairo_move_to(cr, fx + fw, fy);
+        cairo_line_to(cr, fx, fy + fh);
         strokeWith(cr, white, fh * 0.2, true);
         strokeWith(cr, Rgb::hex("c8102e"), fh * 0.07);
         cairo_rectangle(cr, fx + fw / 2 - fh * 0.13, fy, fh * 0.26, fh);
@@ -259,12 +284,17 @@ void title(Canvas& c, const Item& item) {
     cairo_save(cr);
     cairo_translate(cr, w * 0.16, vh * 0.1);
     cairo_new_path(cr);
-    cairo_move_to(cr, -26, 16); cairo_line_to(cr, -30, -12); cairo_line_to(cr, -14, 2); cairo_line_to(cr, 0, -18);
-    cairo_line_to(cr, 14, 2); cairo_line_to(cr, 30, -12); cairo_line_to(cr, 26, 16); cairo_close_path(cr);
+    cairo_move_to(cr, -26, 16);
+    cairo_line_to(cr, -30, -12);
+    cairo_line_to(cr, -14, 2);
+    cairo_line_to(cr, 0, -18);
+    cairo_line_to(cr, 14, 2);
+    cairo_line_to(cr, 30, -12);
+    cairo_line_to(cr, 26, 16);
+    cairo_close_path(cr);
     fillOutline(cr, gold, outline, 3);
     cairo_restore(cr);
-    for (int i = 0; i < 4; ++i)
-        sparkle(cr, w * (0.06 + 0.29 * i), vh * (i % 2 ? 0.12 : 0.5), 9, white);
+    for (int i = 0; i < 4; ++i) sparkle(cr, w * (0.06 + 0.29 * i), vh * (i % 2 ? 0.12 : 0.5), 9, white);
     TextStyle sub;
     sub.font = item.row->param("font", "Comic Neue Bold") + " 30";
     sub.fill = white;

@@ -39,19 +39,19 @@ struct Anchor {
     double x, y;
 };
 const std::map<std::string, Anchor> kAnchors = {
-    {"body", {372, 500}},        {"eyeback", {373, 804}},  {"iris", {372, 804}},
-    {"eyeshadow", {372, 808}},   {"eyeliner", {372, 806}}, {"lash", {372, 807}},
-    {"lips", {373, 771}},        {"blush", {373, 788}},    {"shoes", {371, 162}},
-    {"gloves", {359, 668}},      {"dress", {342, 452}},    {"cloth", {340, 580}},
-    {"brow", {374, 813}},        {"necklace", {365, 723}}, {"defaulthair", {372, 781}},
-    {"earring", {372, 769}},     {"crown", {372, 855}},    {"bag", {544, 579}},
-    {"bracelet", {192, 690}},
+    {"body", {372, 500}},     {"eyeback", {373, 804}},  {"iris", {372, 804}},        {"eyeshadow", {372, 808}},
+    {"eyeliner", {372, 806}}, {"lash", {372, 807}},     {"lips", {373, 771}},        {"blush", {373, 788}},
+    {"shoes", {371, 162}},    {"gloves", {359, 668}},   {"dress", {342, 452}},       {"cloth", {340, 580}},
+    {"brow", {374, 813}},     {"necklace", {365, 723}}, {"defaulthair", {372, 781}}, {"earring", {372, 769}},
+    {"crown", {372, 855}},    {"bag", {544, 579}},      {"bracelet", {192, 690}},
 };
 
 // The positions the scene gives each hair style (body space).
 Anchor hairAnchor(int style) {
     switch (style) {
-        case 4: case 5: case 7: return {373, 786};
+        case 4:
+        case 5:
+        case 7: return {373, 786};
         case 6: return {374, 786};
         case 8: return {372, 785};
         default: return {373, 785};
@@ -79,7 +79,8 @@ const looks::Head kFigureHead{kHeadX, kHeadY, kHeadRx, kHeadRy, 1.8};
 const Rgb kLashEdge = Rgb::hex("3d2a44");
 
 // A limb: a thick round-capped line with an outline.
-void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double width, const Rgb& skin) {
+void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double width,
+          const Rgb& skin) {
     cairo_new_path(cr);
     cairo_move_to(cr, x0, y0);
     cairo_curve_to(cr, x1, y1, x1, y1, x2, y2);
@@ -87,9 +88,7 @@ void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, do
     strokeWith(cr, skin, width);
 }
 
-void eyeOpening(cairo_t* cr, double cx, double grow) {
-    pathEllipse(cr, cx, kEyeY, kEyeRx + grow, kEyeRy + grow);
-}
+void eyeOpening(cairo_t* cr, double cx, double grow) { pathEllipse(cr, cx, kEyeY, kEyeRx + grow, kEyeRy + grow); }
 
 // ---------------------------------------------------------------- the body
 
@@ -192,11 +191,13 @@ void drawLashes(cairo_t* cr, const looks::Lash& l) {
         const int side = e == 0 ? -1 : 1;  // the outer corner is on this side
         for (int i = 0; i < count; ++i) {
             const double t = 0.35 + 0.65 * i / std::max(1, count - 1);
-            const double x = ex + side * (kEyeRx * (2 * t - 1)), y = kEyeY + kEyeRy * std::sqrt(1 - (2 * t - 1) * (2 * t - 1)) + 1;
+            const double x = ex + side * (kEyeRx * (2 * t - 1)),
+                         y = kEyeY + kEyeRy * std::sqrt(1 - (2 * t - 1) * (2 * t - 1)) + 1;
             const double len = length * (0.7 + 0.5 * t);
             cairo_new_path(cr);
             cairo_move_to(cr, x, y);
-            cairo_curve_to(cr, x + side * len * 0.3, y + len * 0.8, x + side * len * 0.7, y + len, x + side * len, y + len * 0.9);
+            cairo_curve_to(cr, x + side * len * 0.3, y + len * 0.8, x + side * len * 0.7, y + len, x + side * len,
+                           y + len * 0.9);
             strokeWith(cr, kLashEdge, 1.6);
         }
         // The lash line on top, light in its middle where a tint shows.
@@ -240,7 +241,8 @@ void drawBrows(cairo_t* cr, const looks::Brow& b) {
         const int side = e == 0 ? -1 : 1;
         cairo_new_path(cr);
         cairo_move_to(cr, ex - side * 10, kEyeY + 15);
-        cairo_curve_to(cr, ex - side * 3, kEyeY + 17 + arch, ex + side * 6, kEyeY + 17 + arch, ex + side * 13, kEyeY + 13);
+        cairo_curve_to(cr, ex - side * 3, kEyeY + 17 + arch, ex + side * 6, kEyeY + 17 + arch, ex + side * 13,
+                       kEyeY + 13);
         strokeWith(cr, c, thick);
     }
 }
@@ -329,7 +331,8 @@ void drawDress(cairo_t* cr, int k) {
     cairo_curve_to(cr, 330, 400, kHeadX - width, 260, kHeadX - width, hem + 12);
     const int scallops = 6;
     for (int i = 0; i < scallops; ++i) {
-        const double x0 = kHeadX - width + 2 * width * i / scallops, x1 = kHeadX - width + 2 * width * (i + 1) / scallops;
+        const double x0 = kHeadX - width + 2 * width * i / scallops,
+                     x1 = kHeadX - width + 2 * width * (i + 1) / scallops;
         cairo_curve_to(cr, x0, hem - 6, x1, hem - 6, x1, hem + 12);
     }
     cairo_curve_to(cr, kHeadX + width, 260, 414, 400, 404, 484);
@@ -347,9 +350,12 @@ void drawDress(cairo_t* cr, int k) {
     fillOutline(cr, k % 2 ? white : gold, outline, 2);
     for (int i = 0; i < 5; ++i) {
         const double x = kHeadX - width * 0.7 + width * 1.4 * i / 4, y = 200 + (i % 2) * 40;
-        if (k % 3 == 0) pathStar(cr, x, y, 9, 4, 5);
-        else if (k % 3 == 1) pathHeart(cr, x, y, 14);
-        else pathEllipse(cr, x, y, 6, 6);
+        if (k % 3 == 0)
+            pathStar(cr, x, y, 9, 4, 5);
+        else if (k % 3 == 1)
+            pathHeart(cr, x, y, 14);
+        else
+            pathEllipse(cr, x, y, 6, 6);
         setColour(cr, white.alpha(0.8));
         cairo_fill(cr);
     }
@@ -358,7 +364,9 @@ void drawDress(cairo_t* cr, int k) {
 void drawGloves(cairo_t* cr, int k) {
     const Rgb c = wardrobe(k);
     const double cuff = 18 + (k % 3) * 8;  // how far up the forearm the glove reaches
-    struct Hand { double hx, hy, ax, ay; };
+    struct Hand {
+        double hx, hy, ax, ay;
+    };
     // Each hand with the direction its forearm leaves it.
     for (Hand h : {Hand{kLeftHandX, kLeftHandY, 0.98, -0.2}, Hand{kRightHandX, kRightHandY, -0.97, 0.24}}) {
         cairo_new_path(cr);
@@ -390,9 +398,12 @@ void drawShoes(cairo_t* cr, int k) {
             for (int b = -1; b <= 1; b += 2) pathEllipse(cr, fx + b * 4.5, kFootY + 8, 4.5, 3);
             fillOutline(cr, c.darker(0.3), outline, 1.2);
         }
-        if (k % 3 == 0) pathStar(cr, fx, kFootY + 3, 6, 2.5, 5);
-        else if (k % 3 == 1) pathHeart(cr, fx, kFootY + 3, 9);
-        else pathEllipse(cr, fx, kFootY + 3, 4, 3);
+        if (k % 3 == 0)
+            pathStar(cr, fx, kFootY + 3, 6, 2.5, 5);
+        else if (k % 3 == 1)
+            pathHeart(cr, fx, kFootY + 3, 9);
+        else
+            pathEllipse(cr, fx, kFootY + 3, 4, 3);
         setColour(cr, white);
         cairo_fill(cr);
     }
@@ -407,7 +418,8 @@ void drawBag(cairo_t* cr, int k) {
     cairo_curve_to(cr, cx - hw * 0.55, kRightHandY + 14, cx + hw * 0.55, kRightHandY + 14, cx + hw * 0.55, top);
     strokeWith(cr, outline, 6, true);
     strokeWith(cr, c.darker(0.25), 3);
-    if (k % 2) pathRoundRect(cr, cx - hw, bottom, 2 * hw, top - bottom, 9);
+    if (k % 2)
+        pathRoundRect(cr, cx - hw, bottom, 2 * hw, top - bottom, 9);
     else {
         cairo_new_path(cr);
         cairo_move_to(cr, cx - hw * 0.8, top);
@@ -449,9 +461,12 @@ void drawNecklace(cairo_t* cr, int k) {
     cairo_curve_to(cr, kHeadX - 18, 602, kHeadX + 18, 602, kHeadX + 22, 622);
     strokeWith(cr, k % 2 ? goldDark : Rgb::hex("b8bcc8"), 2.2);
     const double py = 600;
-    if (k % 3 == 0) pathHeart(cr, kHeadX, py, 16);
-    else if (k % 3 == 1) pathStar(cr, kHeadX, py, 10, 4.5, 5);
-    else pathEllipse(cr, kHeadX, py, 7, 8);
+    if (k % 3 == 0)
+        pathHeart(cr, kHeadX, py, 16);
+    else if (k % 3 == 1)
+        pathStar(cr, kHeadX, py, 10, 4.5, 5);
+    else
+        pathEllipse(cr, kHeadX, py, 7, 8);
     fillOutline(cr, c, outline, 1.5);
     for (int i = -2; i <= 2; ++i) {
         if (i == 0) continue;
@@ -472,30 +487,52 @@ void figurePart(Canvas& c, const Item& item) {
     const int n = item.index;
     cairo_t* cr = c.cr();
     Anchor at{372, 500};
-    if (part == "hair") at = hairAnchor(n);
-    else if (auto it = kAnchors.find(part); it != kAnchors.end()) at = it->second;
+    if (part == "hair")
+        at = hairAnchor(n);
+    else if (auto it = kAnchors.find(part); it != kAnchors.end())
+        at = it->second;
     figureView(c, at.x, at.y);
     const Princess& p = princess(n);
-    if (part == "body") drawBody(cr, p);
-    else if (part == "eyeback") drawEyeBack(cr);
-    else if (part == "iris") drawIris(cr, item.row->param("of") == "character" ? p.eyes : looks::iris(n));
-    else if (part == "eyeshadow") drawShadow(cr, looks::shadow(n));
-    else if (part == "eyeliner") drawLiner(cr, looks::liner(n));
-    else if (part == "lash") drawLashes(cr, looks::lash(item.row->param("of") == "character" ? n + 1 : n));
-    else if (part == "lips") drawLips(cr, looks::lips(n));
-    else if (part == "blush") drawBlush(cr, looks::blush(n));
-    else if (part == "brow") drawBrows(cr, looks::brow(n));
-    else if (part == "hair") looks::drawHair(cr, looks::hair(n), kFigureHead);
-    else if (part == "defaulthair") looks::drawHair(cr, looks::defaultHair(n), kFigureHead);
-    else if (part == "cloth") drawDefaultCloth(cr);
-    else if (part == "dress") drawDress(cr, n);
-    else if (part == "gloves") drawGloves(cr, n);
-    else if (part == "shoes") drawShoes(cr, n);
-    else if (part == "bag") drawBag(cr, n);
-    else if (part == "bracelet") drawBracelet(cr, n);
-    else if (part == "earring") drawEarrings(cr, looks::earring(n));
-    else if (part == "necklace") drawNecklace(cr, n);
-    else if (part == "crown") drawCrown(cr, looks::crown(n));
+    if (part == "body")
+        drawBody(cr, p);
+    else if (part == "eyeback")
+        drawEyeBack(cr);
+    else if (part == "iris")
+        drawIris(cr, item.row->param("of") == "character" ? p.eyes : looks::iris(n));
+    else if (part == "eyeshadow")
+        drawShadow(cr, looks::shadow(n));
+    else if (part == "eyeliner")
+        drawLiner(cr, looks::liner(n));
+    else if (part == "lash")
+        drawLashes(cr, looks::lash(item.row->param("of") == "character" ? n + 1 : n));
+    else if (part == "lips")
+        drawLips(cr, looks::lips(n));
+    else if (part == "blush")
+        drawBlush(cr, looks::blush(n));
+    else if (part == "brow")
+        drawBrows(cr, looks::brow(n));
+    else if (part == "hair")
+        looks::drawHair(cr, looks::hair(n), kFigureHead);
+    else if (part == "defaulthair")
+        looks::drawHair(cr, looks::defaultHair(n), kFigureHead);
+    else if (part == "cloth")
+        drawDefaultCloth(cr);
+    else if (part == "dress")
+        drawDress(cr, n);
+    else if (part == "gloves")
+        drawGloves(cr, n);
+    else if (part == "shoes")
+        drawShoes(cr, n);
+    else if (part == "bag")
+        drawBag(cr, n);
+    else if (part == "bracelet")
+        drawBracelet(cr, n);
+    else if (part == "earring")
+        drawEarrings(cr, looks::earring(n));
+    else if (part == "necklace")
+        drawNecklace(cr, n);
+    else if (part == "crown")
+        drawCrown(cr, looks::crown(n));
 }
 
 const Registrar r1("dressup.figure", figurePart);
@@ -559,7 +596,8 @@ void showItem(Canvas& c, int category, int k, double x, double y, double w, doub
 // A card: a rounded white tile with a coloured rim, across the canvas from x0 to x1.
 void card(Canvas& c, double w, double h, const Rgb& rim) {
     cairo_t* cr = c.cr();
-    softShadow(c, [&](cairo_t* k) { pathRoundRect(k, 6, 7, w - 12, h - 12, 16); }, Rgb{0, 0, 0, 0.3}, 4, 0, 0);
+    softShadow(
+        c, [&](cairo_t* k) { pathRoundRect(k, 6, 7, w - 12, h - 12, 16); }, Rgb{0, 0, 0, 0.3}, 4, 0, 0);
     pathRoundRect(cr, 5, 4, w - 10, h - 12, 16);
     fillVertical(cr, 4, white, h - 8, rim.lighter(0.75), true);
     strokeWith(cr, rim, 4, true);

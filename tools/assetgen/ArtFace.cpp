@@ -230,7 +230,8 @@ void eyeLid(Canvas& c, const Item& item) {
         const double ex = side < 0 ? kEyeLeftX : kEyeRightX;
         cairo_new_path(cr);
         cairo_move_to(cr, ex - side * 22, kEyeY + kEyeUp + 8);
-        cairo_curve_to(cr, ex - side * 6, kEyeY + kEyeUp + 15, ex + side * 14, kEyeY + kEyeUp + 14, ex + side * 30, kEyeY + kEyeUp + 4);
+        cairo_curve_to(cr, ex - side * 6, kEyeY + kEyeUp + 15, ex + side * 14, kEyeY + kEyeUp + 14, ex + side * 30,
+                       kEyeY + kEyeUp + 4);
         strokeWith(cr, p.skinShade.darker(0.25), 2.2);
     }
 }
@@ -241,11 +242,28 @@ void eyeBrow(Canvas& c, const Item& item) {
     partView(c, "Character_EyeBrow");
     const std::string mood = item.row->param("mood", "normal");
     double lift = 0, tilt = 0, arch = 7, wave = 0;
-    if (mood == "happy") { lift = 7; arch = 11; }
-    else if (mood == "angry") { lift = -2; tilt = -11; arch = 2; }
-    else if (mood == "sad") { lift = 2; tilt = 11; arch = 3; }
-    else if (mood == "blow1") { lift = 11; tilt = 4; arch = 12; wave = 3; }
-    else if (mood == "blow2") { lift = 13; tilt = 1; arch = 9; wave = -3; }
+    if (mood == "happy") {
+        lift = 7;
+        arch = 11;
+    } else if (mood == "angry") {
+        lift = -2;
+        tilt = -11;
+        arch = 2;
+    } else if (mood == "sad") {
+        lift = 2;
+        tilt = 11;
+        arch = 3;
+    } else if (mood == "blow1") {
+        lift = 11;
+        tilt = 4;
+        arch = 12;
+        wave = 3;
+    } else if (mood == "blow2") {
+        lift = 13;
+        tilt = 1;
+        arch = 9;
+        wave = -3;
+    }
     for (int side = -1; side <= 1; side += 2) {
         const double ex = side < 0 ? kEyeLeftX : kEyeRightX, by = 690 + lift;
         const double innerX = ex - side * 30, outerX = ex + side * 32;
@@ -253,7 +271,8 @@ void eyeBrow(Canvas& c, const Item& item) {
         cairo_new_path(cr);
         cairo_move_to(cr, innerX, innerY - 4);
         cairo_curve_to(cr, ex - side * 12, by + arch + wave, ex + side * 12, by + arch - wave, outerX, outerY);
-        cairo_curve_to(cr, ex + side * 12, by + arch - 6 - wave, ex - side * 12, by + arch - 7 + wave, innerX, innerY + 5);
+        cairo_curve_to(cr, ex + side * 12, by + arch - 6 - wave, ex - side * 12, by + arch - 7 + wave, innerX,
+                       innerY + 5);
         cairo_close_path(cr);
         setColour(cr, p.brow);
         cairo_fill_preserve(cr);
@@ -337,13 +356,21 @@ void strand(Canvas& c, const Item& item) {
     const double rootY = H * 0.97, tipY = 4, cx = W / 2;
     const int n = 240;
     double amplitude = 0, cycles = 0, phase = frame == 2 ? M_PI / 2 : 0, width = 26;
-    if (style == "soft") { amplitude = 5.5; cycles = 2.3; width = 26; }
-    else if (style == "curl") { amplitude = 8.5; cycles = 5.5; width = 22; }
+    if (style == "soft") {
+        amplitude = 5.5;
+        cycles = 2.3;
+        width = 26;
+    } else if (style == "curl") {
+        amplitude = 8.5;
+        cycles = 5.5;
+        width = 22;
+    }
     auto centre = [&](double t) {
         double bend = 0;
-        if (style == "straight") bend = frame == 2 ? 6 * std::sin(M_PI * t) * t : 1.5 * std::sin(M_PI * t);
-        else bend = amplitude * std::sin(2 * M_PI * cycles * t + phase) * (0.25 + 0.75 * t) +
-                    (frame == 2 ? 3 * t : 0);
+        if (style == "straight")
+            bend = frame == 2 ? 6 * std::sin(M_PI * t) * t : 1.5 * std::sin(M_PI * t);
+        else
+            bend = amplitude * std::sin(2 * M_PI * cycles * t + phase) * (0.25 + 0.75 * t) + (frame == 2 ? 3 * t : 0);
         return cx + bend * std::min(1.0, t * 8);
     };
     const double taper = style == "curl" ? 0.55 : 0.8;
@@ -385,7 +412,10 @@ void strand(Canvas& c, const Item& item) {
         for (int i = 0; i <= n; ++i) {
             double t = static_cast<double>(i) / n;
             double x = centre(t) + offsets[k] * half(t);
-            if (i == 0) cairo_move_to(cr, x, ys[i]); else cairo_line_to(cr, x, ys[i]);
+            if (i == 0)
+                cairo_move_to(cr, x, ys[i]);
+            else
+                cairo_line_to(cr, x, ys[i]);
         }
         double s = shades[k];
         strokeWith(cr, Rgb{s, s, s, 1}, k == 2 ? 4.0 : 2.6);

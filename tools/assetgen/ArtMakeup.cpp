@@ -56,12 +56,30 @@ void hueTrack(Canvas& c, const Item&) {
         double x = 1 - std::fabs(std::fmod(hue, 2) - 1);
         double r = 0, g = 0, b = 0;
         switch (int(hue)) {
-            case 0: r = 1; g = x; break;
-            case 1: r = x; g = 1; break;
-            case 2: g = 1; b = x; break;
-            case 3: g = x; b = 1; break;
-            case 4: r = x; b = 1; break;
-            default: r = 1; b = x; break;
+            case 0:
+                r = 1;
+                g = x;
+                break;
+            case 1:
+                r = x;
+                g = 1;
+                break;
+            case 2:
+                g = 1;
+                b = x;
+                break;
+            case 3:
+                g = x;
+                b = 1;
+                break;
+            case 4:
+                r = x;
+                b = 1;
+                break;
+            default:
+                r = 1;
+                b = x;
+                break;
         }
         cairo_pattern_add_color_stop_rgb(p, i / 12.0, 0.35 + 0.65 * r, 0.35 + 0.65 * g, 0.35 + 0.65 * b);
     }
@@ -80,7 +98,8 @@ void hueTrack(Canvas& c, const Item&) {
 void hueThumb(Canvas& c, const Item&) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 4;
-    softShadow(c, [&](cairo_t* k) { pathEllipse(k, w / 2, h / 2, r, r); }, Rgb{0, 0, 0, 0.35}, 3, 0, 2);
+    softShadow(
+        c, [&](cairo_t* k) { pathEllipse(k, w / 2, h / 2, r, r); }, Rgb{0, 0, 0, 0.35}, 3, 0, 2);
     pathEllipse(cr, w / 2, h / 2, r, r);
     fillRadial(cr, w / 2 - r * 0.3, h / 2 - r * 0.3, r * 1.4, white, grey, true);
     strokeWith(cr, outline, 2.5);
@@ -245,9 +264,11 @@ void lashes(cairo_t* cr, const looks::Lash& l, const Rgb& c) {
             const double x = cx - (kEyeRx - 6) + t * 2 * (kEyeRx - 6);
             const double y = kEyeY + kEyeRy * 0.85 * (1 - std::pow(2 * t - 1, 2)) + 2;
             const double outward = (t - 0.5) * 2;
-            const double lx = x + (outward * 0.6 + dir * 0.1) * length, ly = y + length * (1 - std::fabs(outward) * 0.3);
+            const double lx = x + (outward * 0.6 + dir * 0.1) * length,
+                         ly = y + length * (1 - std::fabs(outward) * 0.3);
             cairo_move_to(cr, x, y);
-            cairo_curve_to(cr, x + outward * length * 0.2, y + length * 0.7, lx - outward * length * curl, ly, lx + outward * length * curl, ly - 2);
+            cairo_curve_to(cr, x + outward * length * 0.2, y + length * 0.7, lx - outward * length * curl, ly,
+                           lx + outward * length * curl, ly - 2);
             strokeWith(cr, c, 3, false);
         }
     }
@@ -298,19 +319,32 @@ void crown(cairo_t* cr, const looks::Crown& k) { looks::drawCrown(cr, k, 402, 62
 // The parts by name, for the face layers and the thumbnails.
 void drawPart(cairo_t* cr, const std::string& part, int style, int character) {
     const Princess& p = princess(character);
-    if (part == "face") faceBase(cr, p);
-    else if (part == "eyeback") eyeWhites(cr);
-    else if (part == "iris") irises(cr, style ? looks::iris(style) : p.eyes);
-    else if (part == "brow") brows(cr, style ? looks::brow(style) : looks::Brow{p.brow, 0, 0});
-    else if (part == "liner") liner(cr, style ? looks::liner(style) : looks::Liner{Rgb::hex("1a1020"), 0});
-    else if (part == "shadow") shadow(cr, looks::shadow(style));
-    else if (part == "lash") lashes(cr, looks::lash(style), style < 0 ? p.hairShade.darker(0.6) : looks::kLashLight);
-    else if (part == "blush") blush(cr, looks::blush(style));
-    else if (part == "lips") lips(cr, style ? looks::lips(style) : looks::Lips{p.lips, 0, 0, 0});
-    else if (part == "gloss") gloss(cr);
-    else if (part == "hair") looks::drawHair(cr, style ? looks::hair(style) : looks::defaultHair(character), kHead);
-    else if (part == "earring") earrings(cr, looks::earring(style));
-    else if (part == "crown") crown(cr, looks::crown(style));
+    if (part == "face")
+        faceBase(cr, p);
+    else if (part == "eyeback")
+        eyeWhites(cr);
+    else if (part == "iris")
+        irises(cr, style ? looks::iris(style) : p.eyes);
+    else if (part == "brow")
+        brows(cr, style ? looks::brow(style) : looks::Brow{p.brow, 0, 0});
+    else if (part == "liner")
+        liner(cr, style ? looks::liner(style) : looks::Liner{Rgb::hex("1a1020"), 0});
+    else if (part == "shadow")
+        shadow(cr, looks::shadow(style));
+    else if (part == "lash")
+        lashes(cr, looks::lash(style), style < 0 ? p.hairShade.darker(0.6) : looks::kLashLight);
+    else if (part == "blush")
+        blush(cr, looks::blush(style));
+    else if (part == "lips")
+        lips(cr, style ? looks::lips(style) : looks::Lips{p.lips, 0, 0, 0});
+    else if (part == "gloss")
+        gloss(cr);
+    else if (part == "hair")
+        looks::drawHair(cr, style ? looks::hair(style) : looks::defaultHair(character), kHead);
+    else if (part == "earring")
+        earrings(cr, looks::earring(style));
+    else if (part == "crown")
+        crown(cr, looks::crown(style));
 }
 
 // A face layer: `part`, placed at `at` in the face's space. The family number is the item
@@ -398,11 +432,11 @@ void thumbnail(Canvas& c, const Item& item) {
             skinPatch(225, 450, 375, 530);
             eye();
             // Colours as the scene tints a lash colour just chosen.
-            static const int tint[11][3] = {{0, 0, 0},      {53, 123, 250}, {254, 192, 73}, {53, 250, 95},
-                                            {246, 5, 145},  {255, 108, 160}, {53, 250, 160}, {255, 0, 0},
-                                            {240, 254, 2},  {115, 2, 255},  {235, 18, 144}};
-            const Rgb colour = category == 6 ? Rgb{tint[k][0] / 255.0, tint[k][1] / 255.0, tint[k][2] / 255.0, 1}
-                                             : Rgb::hex("1a1020");
+            static const int tint[11][3] = {{0, 0, 0},     {53, 123, 250},  {254, 192, 73}, {53, 250, 95},
+                                            {246, 5, 145}, {255, 108, 160}, {53, 250, 160}, {255, 0, 0},
+                                            {240, 254, 2}, {115, 2, 255},   {235, 18, 144}};
+            const Rgb colour =
+                category == 6 ? Rgb{tint[k][0] / 255.0, tint[k][1] / 255.0, tint[k][2] / 255.0, 1} : Rgb::hex("1a1020");
             lashes(cr, looks::lash(category == 6 ? 2 : k), colour);
             break;
         }
@@ -420,9 +454,7 @@ void thumbnail(Canvas& c, const Item& item) {
             focus(150, 300, 220, 400);
             earrings(cr, looks::earring(k));
             break;
-        default:
-            focus(285, 600, 520, 740);
-            crown(cr, looks::crown(k));
+        default: focus(285, 600, 520, 740); crown(cr, looks::crown(k));
     }
     cairo_restore(cr);
 }
@@ -538,17 +570,52 @@ void toolIcon(Canvas& c, const Item& item) {
             at(120, 120, 660, 790);
             looks::drawHair(cr, looks::hair(1), kHead);
             break;
-        case 2: at(240, 440, 360, 510); eyeWhites(cr); irises(cr, looks::iris(6)); break;
-        case 3: at(235, 490, 365, 570); brows(cr, looks::Brow{p.brow, 3, 0}); break;
-        case 4: at(225, 445, 375, 525); liner(cr, looks::Liner{Rgb::hex("1a1020"), 3}); break;
-        case 5: at(225, 445, 375, 530); shadow(cr, looks::shadow(7)); break;
-        case 6: at(225, 450, 375, 530); lashes(cr, looks::lash(2), looks::iris(1)); break;
-        case 7: at(225, 450, 375, 530); lashes(cr, looks::lash(3), Rgb::hex("1a1020")); break;
-        case 8: at(200, 340, 330, 445); blush(cr, pinkDark); break;
-        case 9: at(330, 310, 450, 385); lips(cr, looks::lips(1)); break;
-        case 10: at(330, 310, 450, 385); lips(cr, looks::Lips{looks::lips(9).colour, 1, 1, 1}); gloss(cr); break;
-        case 11: at(150, 315, 220, 395); earrings(cr, looks::earring(2)); break;
-        default: at(285, 600, 520, 740); crown(cr, looks::crown(1)); break;
+        case 2:
+            at(240, 440, 360, 510);
+            eyeWhites(cr);
+            irises(cr, looks::iris(6));
+            break;
+        case 3:
+            at(235, 490, 365, 570);
+            brows(cr, looks::Brow{p.brow, 3, 0});
+            break;
+        case 4:
+            at(225, 445, 375, 525);
+            liner(cr, looks::Liner{Rgb::hex("1a1020"), 3});
+            break;
+        case 5:
+            at(225, 445, 375, 530);
+            shadow(cr, looks::shadow(7));
+            break;
+        case 6:
+            at(225, 450, 375, 530);
+            lashes(cr, looks::lash(2), looks::iris(1));
+            break;
+        case 7:
+            at(225, 450, 375, 530);
+            lashes(cr, looks::lash(3), Rgb::hex("1a1020"));
+            break;
+        case 8:
+            at(200, 340, 330, 445);
+            blush(cr, pinkDark);
+            break;
+        case 9:
+            at(330, 310, 450, 385);
+            lips(cr, looks::lips(1));
+            break;
+        case 10:
+            at(330, 310, 450, 385);
+            lips(cr, looks::Lips{looks::lips(9).colour, 1, 1, 1});
+            gloss(cr);
+            break;
+        case 11:
+            at(150, 315, 220, 395);
+            earrings(cr, looks::earring(2));
+            break;
+        default:
+            at(285, 600, 520, 740);
+            crown(cr, looks::crown(1));
+            break;
     }
     cairo_restore(cr);
 }

@@ -107,7 +107,8 @@ void splashArt(Canvas& c, const Item& item) {
 void splashPlay(Canvas& c, const Item&) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    softShadow(c, [&](cairo_t* k) { pathRoundRect(k, 8, 10, w - 16, h - 16, (h - 16) / 2); }, Rgb{0, 0, 0, 0.35}, 8, 0, 4);
+    softShadow(
+        c, [&](cairo_t* k) { pathRoundRect(k, 8, 10, w - 16, h - 16, (h - 16) / 2); }, Rgb{0, 0, 0, 0.35}, 8, 0, 4);
     pathRoundRect(cr, 8, 6, w - 16, h - 16, (h - 16) / 2);
     fillVertical(cr, 6, Rgb::hex("ffe27a"), h - 10, Rgb::hex("ff9f1c"), true);
     strokeWith(cr, white, 7, true);
@@ -281,7 +282,8 @@ void choiceBackground(Canvas& c, const Item&) {
     const double w = c.width(), h = c.height();
     skyFill(cr, w, h, Rgb::hex("c7b3f2"), Rgb::hex("ffd0e8"));
     for (int i = 0; i < 30; ++i)
-        sparkle(cr, std::fmod(37 + i * 151.3, w), std::fmod(23 + i * 97.7, h * 0.45), 5 + (i % 3) * 3, Rgb{1, 1, 1, 0.8});
+        sparkle(cr, std::fmod(37 + i * 151.3, w), std::fmod(23 + i * 97.7, h * 0.45), 5 + (i % 3) * 3,
+                Rgb{1, 1, 1, 0.8});
     // Three spotlights and their round stages.
     const double xs[3] = {130, 385, 673};
     for (double x : xs) {
@@ -354,7 +356,8 @@ void namePanel(Canvas& c, const Item& item) {
     double vh = squeezeView(c, squeezeOf(item));
     cairo_t* cr = c.cr();
     const double w = c.width();
-    softShadow(c, [&](cairo_t* k) { pathRoundRect(k, 10, 12, w - 20, vh - 20, 24); }, Rgb{0, 0, 0, 0.35}, 6, 0, 3);
+    softShadow(
+        c, [&](cairo_t* k) { pathRoundRect(k, 10, 12, w - 20, vh - 20, 24); }, Rgb{0, 0, 0, 0.35}, 6, 0, 3);
     pathRoundRect(cr, 8, 8, w - 16, vh - 18, 24);
     fillVertical(cr, 8, purple, vh, purpleDark, true);
     strokeWith(cr, white, 6, true);
@@ -440,8 +443,10 @@ void treeShape(cairo_t* cr, double cx, double base, double s, int kind) {
         }
         return;
     }
-    const Rgb leaf = kind == 3 ? Rgb::hex("ffb7d9") : Rgb::hex("7fd36e"), leafDark = kind == 3 ? Rgb::hex("e37fb3") : Rgb::hex("3f9c4a");
-    const double blobs[5][3] = {{0, -1.05, 0.42}, {-0.33, -0.8, 0.32}, {0.33, -0.8, 0.32}, {-0.2, -1.3, 0.28}, {0.22, -1.28, 0.28}};
+    const Rgb leaf = kind == 3 ? Rgb::hex("ffb7d9") : Rgb::hex("7fd36e"),
+              leafDark = kind == 3 ? Rgb::hex("e37fb3") : Rgb::hex("3f9c4a");
+    const double blobs[5][3] = {
+        {0, -1.05, 0.42}, {-0.33, -0.8, 0.32}, {0.33, -0.8, 0.32}, {-0.2, -1.3, 0.28}, {0.22, -1.28, 0.28}};
     cairo_new_path(cr);
     for (auto& b : blobs) pathEllipse(cr, cx + b[0] * s, base + b[1] * s, b[2] * s, b[2] * s);
     // Outline first, then the fill over it: only the crown's outer edge keeps a line.
@@ -523,7 +528,10 @@ void activityIcon(Canvas& c, const Item& item) {
             cairo_save(cr);
             cairo_rotate(cr, side * 0.5);
             cairo_new_path(cr);
-            cairo_move_to(cr, -4, 0); cairo_line_to(cr, 0, -44); cairo_line_to(cr, 5, 0); cairo_close_path(cr);
+            cairo_move_to(cr, -4, 0);
+            cairo_line_to(cr, 0, -44);
+            cairo_line_to(cr, 5, 0);
+            cairo_close_path(cr);
             fillOutline(cr, Rgb::hex("e8edf4"), outline, 2.5);
             pathEllipse(cr, 0, 18, 10, 12);
             strokeWith(cr, outline, 7, true);
@@ -536,7 +544,10 @@ void activityIcon(Canvas& c, const Item& item) {
         pathRoundRect(cr, -14, -6, 28, 44, 4);
         fillOutline(cr, gold, outline, 3);
         cairo_new_path(cr);
-        cairo_move_to(cr, -10, -6); cairo_line_to(cr, -10, -30); cairo_line_to(cr, 10, -40); cairo_line_to(cr, 10, -6);
+        cairo_move_to(cr, -10, -6);
+        cairo_line_to(cr, -10, -30);
+        cairo_line_to(cr, 10, -40);
+        cairo_line_to(cr, 10, -6);
         cairo_close_path(cr);
         fillOutline(cr, Rgb::hex("e8344e"), outline, 3);
         cairo_restore(cr);
@@ -590,7 +601,8 @@ void mapBoard(Canvas& c, const Item& item) {
     cairo_t* cr = c.cr();
     const double w = c.width();
     const Rgb ribbon = Rgb::hex(item.row->param("colour", "ff8fc7"));
-    softShadow(c, [&](cairo_t* k) { pathRoundRect(k, 6, 6, w - 12, vh - 10, 14); }, Rgb{0, 0, 0, 0.35}, 5, 0, 3);
+    softShadow(
+        c, [&](cairo_t* k) { pathRoundRect(k, 6, 6, w - 12, vh - 10, 14); }, Rgb{0, 0, 0, 0.35}, 5, 0, 3);
     pathRoundRect(cr, 4, 4, w - 8, vh - 10, 14);
     fillVertical(cr, 4, Rgb::hex("d9a06b"), vh, Rgb::hex("a86d3e"), true);
     strokeWith(cr, outline, 2.5);

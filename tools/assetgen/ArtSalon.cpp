@@ -53,8 +53,13 @@ void shampoo(cairo_t* cr, double w, double h) {
     pathRoundRect(cr, 29, 22, 22, 22, 4);
     glossy(cr, Rgb::hex("f2f2f7"), 29, 51);
     cairo_new_path(cr);
-    cairo_move_to(cr, 34, 22); cairo_line_to(cr, 34, 10); cairo_line_to(cr, 66, 10); cairo_line_to(cr, 66, 18);
-    cairo_line_to(cr, 46, 18); cairo_line_to(cr, 46, 22); cairo_close_path(cr);
+    cairo_move_to(cr, 34, 22);
+    cairo_line_to(cr, 34, 10);
+    cairo_line_to(cr, 66, 10);
+    cairo_line_to(cr, 66, 18);
+    cairo_line_to(cr, 46, 18);
+    cairo_line_to(cr, 46, 22);
+    cairo_close_path(cr);
     glossy(cr, Rgb::hex("f2f2f7"), 34, 66);
     pathRoundRect(cr, 8, 42, w - 16, h - 46, 22);
     glossy(cr, pink, 8, w - 8);
@@ -312,24 +317,37 @@ void tool(Canvas& c, const Item& item) {
     const double w = c.width(), h = c.height();
     auto shape = [&](cairo_t*) {};
     (void)shape;
-    if (t == "shampoo") shampoo(cr, w, h);
-    else if (t == "towel") towel(cr, w, h);
-    else if (t == "shower") shower(cr, w, h);
-    else if (t == "oil") hairOil(cr, w, h);
-    else if (t == "comb") comb(cr, w, h);
-    else if (t == "dryer") dryer(cr, w, h);
-    else if (t == "scissors") scissors(cr, w, h);
-    else if (t == "trimmer") trimmer(cr, w, h);
-    else if (t == "razor") razor(cr, w, h);
-    else if (t == "straightener") straightener(cr, w, h);
-    else if (t == "curler") curler(cr, w, h);
-    else if (t == "softcurl") softCurlers(cr, w, h);
+    if (t == "shampoo")
+        shampoo(cr, w, h);
+    else if (t == "towel")
+        towel(cr, w, h);
+    else if (t == "shower")
+        shower(cr, w, h);
+    else if (t == "oil")
+        hairOil(cr, w, h);
+    else if (t == "comb")
+        comb(cr, w, h);
+    else if (t == "dryer")
+        dryer(cr, w, h);
+    else if (t == "scissors")
+        scissors(cr, w, h);
+    else if (t == "trimmer")
+        trimmer(cr, w, h);
+    else if (t == "razor")
+        razor(cr, w, h);
+    else if (t == "straightener")
+        straightener(cr, w, h);
+    else if (t == "curler")
+        curler(cr, w, h);
+    else if (t == "softcurl")
+        softCurlers(cr, w, h);
 }
 
 void shadow(Canvas& c, const Item&) {
     cairo_t* cr = c.cr();
     pathEllipse(cr, c.width() / 2.0, c.height() / 2.0, c.width() / 2.0 - 2, c.height() / 2.0 - 2);
-    fillRadial(cr, c.width() / 2.0, c.height() / 2.0, c.width() / 2.0, Rgb{0.2, 0.05, 0.25, 0.45}, Rgb{0.2, 0.05, 0.25, 0.0});
+    fillRadial(cr, c.width() / 2.0, c.height() / 2.0, c.width() / 2.0, Rgb{0.2, 0.05, 0.25, 0.45},
+               Rgb{0.2, 0.05, 0.25, 0.0});
 }
 
 void bottleOutline(cairo_t* cr, double w, double h) {
@@ -392,10 +410,16 @@ void arrow(Canvas& c, const Item& item) {
         cairo_translate(cr, w, 0);
         cairo_scale(cr, -1, 1);
     }
-    softShadow(c, [&](cairo_t* k) {
-        cairo_new_path(k);
-        cairo_move_to(k, 10, 8); cairo_line_to(k, w - 6, h / 2); cairo_line_to(k, 10, h - 8); cairo_close_path(k);
-    }, Rgb{0, 0, 0, 0.3}, 5, next ? 0 : 0, 3);
+    softShadow(
+        c,
+        [&](cairo_t* k) {
+            cairo_new_path(k);
+            cairo_move_to(k, 10, 8);
+            cairo_line_to(k, w - 6, h / 2);
+            cairo_line_to(k, 10, h - 8);
+            cairo_close_path(k);
+        },
+        Rgb{0, 0, 0, 0.3}, 5, next ? 0 : 0, 3);
     cairo_new_path(cr);
     cairo_move_to(cr, 14, 8);
     cairo_curve_to(cr, 10, 8, 8, 12, 8, 16);
@@ -414,7 +438,8 @@ void arrow(Canvas& c, const Item& item) {
 void panel(Canvas& c, const Item&) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    softShadow(c, [&](cairo_t* k) { pathRoundRect(k, 0, 14, w, h, 40); }, Rgb{0.2, 0, 0.2, 0.4}, 10, 0, -2);
+    softShadow(
+        c, [&](cairo_t* k) { pathRoundRect(k, 0, 14, w, h, 40); }, Rgb{0.2, 0, 0.2, 0.4}, 10, 0, -2);
     pathRoundRect(cr, 0, 18, w, h + 40, 40);
     fillVertical(cr, 18, purpleLight, h, purple, true);
     strokeWith(cr, white, 8, true);
@@ -568,7 +593,8 @@ void room(Canvas& c, const Item&) {
     strokeWith(cr, Rgb::hex("c78a63"), 2);
     // A round mirror with bulbs behind the character's head.
     const double mx = 384, my = h - 690, rx = 250, ry = 292;
-    softShadow(c, [&](cairo_t* k) { pathEllipse(k, mx, my + 8, rx + 24, ry + 24); }, Rgb{0.3, 0.1, 0.3, 0.35}, 14, 0, 0);
+    softShadow(
+        c, [&](cairo_t* k) { pathEllipse(k, mx, my + 8, rx + 24, ry + 24); }, Rgb{0.3, 0.1, 0.3, 0.35}, 14, 0, 0);
     pathEllipse(cr, mx, my, rx + 22, ry + 22);
     fillRadial(cr, mx - 60, my - 80, rx * 1.5, goldLight, goldDark, true);
     strokeWith(cr, outline, 3);

@@ -265,7 +265,8 @@ void spots(Canvas& c, const Item& item) {
     for (int k = 0; k < 40; ++k) {
         const double a = k * 2.39996, rr = 30 + (k * 41) % 140;
         const double x = kFaceCentre.x + rr * std::cos(a) * 1.05, y = kFaceCentre.y - 30 + rr * std::sin(a) * 1.1;
-        if (std::hypot(x - kEyes[0].x, y - kEyes[0].y) < 55 || std::hypot(x - kEyes[1].x, y - kEyes[1].y) < 55) continue;
+        if (std::hypot(x - kEyes[0].x, y - kEyes[0].y) < 55 || std::hypot(x - kEyes[1].x, y - kEyes[1].y) < 55)
+            continue;
         cairo_new_path(cr);
         pathEllipse(cr, x, y, 3.5, 3.5);
         setColour(cr, woodDark.alpha(0.6));
@@ -527,7 +528,8 @@ void shower(Canvas& c, const Item& item) {
     const bool held = !item.row->param("headx").empty();
     const double hx = held ? w / 2 + item.row->number("headx", 0) : w * 0.35;
     const double hy = held ? h / 2 - item.row->number("heady", 0) : h * 0.32;
-    const double neckX = held ? hx + (w * 0.85 - hx) * 0.15 : w * 0.45, neckY = held ? hy + (h * 0.92 - hy) * 0.15 : h * 0.42;
+    const double neckX = held ? hx + (w * 0.85 - hx) * 0.15 : w * 0.45,
+                 neckY = held ? hy + (h * 0.92 - hy) * 0.15 : h * 0.42;
     const double rx = w * (held ? 0.27 : 0.3), ry = w * (held ? 0.154 : 0.17);
     cairo_move_to(cr, w * 0.85, h * 0.92);
     cairo_line_to(cr, neckX, neckY);
@@ -651,14 +653,14 @@ void creamBlob(Canvas& c, const Item&) {
 }
 
 const Registrar kRegistrars[] = {
-    {"spa.character", character}, {"spa.eyeback", eyeBack},   {"spa.iris", iris},       {"spa.lashes", lashes},
-    {"spa.lids", lids},           {"spa.mask", mask},         {"spa.cream", creamLayer},     {"spa.dirt", dirt},
-    {"spa.spots", spots},         {"spa.hairtowel", hairTowel}, {"spa.disc", disc},     {"spa.pimple", pimple},
-    {"spa.browhair", browHair},   {"spa.drop", drop},         {"spa.ring", ring},       {"spa.hand", hand},
-    {"spa.marker", marker},       {"spa.cucumber", cucumber}, {"spa.room", room},       {"spa.panel", panel},
-    {"spa.arrow", arrow},         {"spa.bottle", bottle},     {"spa.sponge", sponge},   {"spa.brush", brush},
-    {"spa.towel", towel},         {"spa.shower", shower},     {"spa.steamer", steamer}, {"spa.stick", stick},
-    {"spa.plate", plate},         {"spa.tube", tube},         {"spa.creamblob", creamBlob},
+    {"spa.character", character}, {"spa.eyeback", eyeBack},     {"spa.iris", iris},           {"spa.lashes", lashes},
+    {"spa.lids", lids},           {"spa.mask", mask},           {"spa.cream", creamLayer},    {"spa.dirt", dirt},
+    {"spa.spots", spots},         {"spa.hairtowel", hairTowel}, {"spa.disc", disc},           {"spa.pimple", pimple},
+    {"spa.browhair", browHair},   {"spa.drop", drop},           {"spa.ring", ring},           {"spa.hand", hand},
+    {"spa.marker", marker},       {"spa.cucumber", cucumber},   {"spa.room", room},           {"spa.panel", panel},
+    {"spa.arrow", arrow},         {"spa.bottle", bottle},       {"spa.sponge", sponge},       {"spa.brush", brush},
+    {"spa.towel", towel},         {"spa.shower", shower},       {"spa.steamer", steamer},     {"spa.stick", stick},
+    {"spa.plate", plate},         {"spa.tube", tube},           {"spa.creamblob", creamBlob},
 };
 
 }  // namespace

@@ -42,7 +42,10 @@ bool Canvas::savePng(const std::string& path) const {
     for (int y = 0; y < h_ && opaque; ++y) {
         const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
         for (int x = 0; x < w_; ++x)
-            if ((row[x] >> 24) != 255) { opaque = false; break; }
+            if ((row[x] >> 24) != 255) {
+                opaque = false;
+                break;
+            }
     }
     const int channels = opaque ? 3 : 4;
     std::vector<unsigned char> rows(static_cast<size_t>(w_) * h_ * channels);
@@ -75,11 +78,10 @@ bool Canvas::savePng(const std::string& path) const {
     }
     png_init_io(png, f);
     png_set_compression_level(png, 9);
-    png_set_IHDR(png, info, w_, h_, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, w_, h_, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < h_; ++y)
-        png_write_row(png, rows.data() + static_cast<size_t>(y) * w_ * channels);
+    for (int y = 0; y < h_; ++y) png_write_row(png, rows.data() + static_cast<size_t>(y) * w_ * channels);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0;
@@ -209,7 +211,10 @@ void pathStar(cairo_t* cr, double cx, double cy, double outer, double inner, int
         double a = (turn + i * 180.0 / points) * M_PI / 180.0;
         double rr = (i % 2 == 0) ? outer : inner;
         double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
-        if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
 }
@@ -231,7 +236,10 @@ void fillVertical(cairo_t* cr, double y0, const Rgb& top, double y1, const Rgb& 
     cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
     cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
     cairo_set_source(cr, p);
-    if (preserve) cairo_fill_preserve(cr); else cairo_fill(cr);
+    if (preserve)
+        cairo_fill_preserve(cr);
+    else
+        cairo_fill(cr);
     cairo_pattern_destroy(p);
 }
 
@@ -240,7 +248,10 @@ void fillRadial(cairo_t* cr, double cx, double cy, double r, const Rgb& in, cons
     cairo_pattern_add_color_stop_rgba(p, 0, in.r, in.g, in.b, in.a);
     cairo_pattern_add_color_stop_rgba(p, 1, out.r, out.g, out.b, out.a);
     cairo_set_source(cr, p);
-    if (preserve) cairo_fill_preserve(cr); else cairo_fill(cr);
+    if (preserve)
+        cairo_fill_preserve(cr);
+    else
+        cairo_fill(cr);
     cairo_pattern_destroy(p);
 }
 
@@ -249,7 +260,10 @@ void strokeWith(cairo_t* cr, const Rgb& c, double width, bool preserve) {
     cairo_set_line_width(cr, width);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    if (preserve) cairo_stroke_preserve(cr); else cairo_stroke(cr);
+    if (preserve)
+        cairo_stroke_preserve(cr);
+    else
+        cairo_stroke(cr);
 }
 
 void fillOutline(cairo_t* cr, const Rgb& fill, const Rgb& line, double width) {
@@ -258,8 +272,8 @@ void fillOutline(cairo_t* cr, const Rgb& fill, const Rgb& line, double width) {
     strokeWith(cr, line, width);
 }
 
-void softShadow(Canvas& canvas, const std::function<void(cairo_t*)>& shape, const Rgb& c, int radius,
-                double dx, double dy) {
+void softShadow(Canvas& canvas, const std::function<void(cairo_t*)>& shape, const Rgb& c, int radius, double dx,
+                double dy) {
     Canvas layer(canvas.width(), canvas.height());
     cairo_matrix_t m;
     cairo_get_matrix(canvas.cr(), &m);

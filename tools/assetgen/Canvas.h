@@ -11,7 +11,7 @@ namespace assetgen {
 struct Rgb {
     double r = 0, g = 0, b = 0, a = 1;
     static Rgb hex(const std::string& text, double alpha = 1.0);  // "rrggbb" or "#rrggbb"
-    Rgb mix(const Rgb& other, double t) const;                     // t = 0 gives *this
+    Rgb mix(const Rgb& other, double t) const;                    // t = 0 gives *this
     Rgb lighter(double t) const { return mix({1, 1, 1, a}, t); }
     Rgb darker(double t) const { return mix({0, 0, 0, a}, t); }
     Rgb alpha(double na) const { return {r, g, b, na}; }
@@ -52,16 +52,13 @@ cairo_surface_t* loadPng(const std::string& path);
 // Shape paths (they only build the path; the caller fills or strokes it).
 void pathRoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void pathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry);
-void pathStar(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
-              double turnDegrees = -90);
+void pathStar(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turnDegrees = -90);
 void pathHeart(cairo_t* cr, double cx, double cy, double size);
 
 // Paint helpers.
 void setColour(cairo_t* cr, const Rgb& c);
-void fillVertical(cairo_t* cr, double y0, const Rgb& top, double y1, const Rgb& bottom,
-                  bool preserve = false);
-void fillRadial(cairo_t* cr, double cx, double cy, double r, const Rgb& inner, const Rgb& outer,
-                bool preserve = false);
+void fillVertical(cairo_t* cr, double y0, const Rgb& top, double y1, const Rgb& bottom, bool preserve = false);
+void fillRadial(cairo_t* cr, double cx, double cy, double r, const Rgb& inner, const Rgb& outer, bool preserve = false);
 void strokeWith(cairo_t* cr, const Rgb& c, double width, bool preserve = false);
 
 // Fills the current path, then outlines it: the usual look of a cartoon shape.
@@ -69,8 +66,8 @@ void fillOutline(cairo_t* cr, const Rgb& fill, const Rgb& line, double width);
 
 // Draws a soft shadow of a path built by `shape`: the path filled with `c` into a scratch
 // layer, blurred, then painted offset by (dx, dy).
-void softShadow(Canvas& canvas, const std::function<void(cairo_t*)>& shape, const Rgb& c,
-                int radius, double dx, double dy);
+void softShadow(Canvas& canvas, const std::function<void(cairo_t*)>& shape, const Rgb& c, int radius, double dx,
+                double dy);
 
 // Text with pango. `font` is a pango font description such as "Comic Neue Bold 30".
 // The text is centred on (cx, cy) in the current user space.
@@ -84,7 +81,6 @@ struct TextStyle {
     // some pairs and others far apart.
     double letterGap = -1;
 };
-void drawText(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& style,
-              double maxWidth = 0);
+void drawText(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& style, double maxWidth = 0);
 
 }  // namespace assetgen

@@ -133,7 +133,8 @@ void glyph(cairo_t* cr, const std::string& name, double cx, double cy, double s,
 
 void roundButton(Canvas& canvas, double cx, double cy, double r, const Rgb& base, const std::string& g) {
     cairo_t* cr = canvas.cr();
-    softShadow(canvas, [&](cairo_t* c) { pathEllipse(c, cx, cy + r * 0.08, r, r); }, Rgb{0, 0, 0, 0.35}, 6, 0, 0);
+    softShadow(
+        canvas, [&](cairo_t* c) { pathEllipse(c, cx, cy + r * 0.08, r, r); }, Rgb{0, 0, 0, 0.35}, 6, 0, 0);
     pathEllipse(cr, cx, cy, r, r);
     fillRadial(cr, cx - r * 0.3, cy - r * 0.35, r * 1.5, base.lighter(0.45), base.darker(0.15), true);
     strokeWith(cr, white, r * 0.12, true);
@@ -148,7 +149,8 @@ void roundButton(Canvas& canvas, double cx, double cy, double r, const Rgb& base
 
 void medallion(Canvas& canvas, double cx, double cy, double r, const Rgb& face, const Rgb& ring) {
     cairo_t* cr = canvas.cr();
-    softShadow(canvas, [&](cairo_t* c) { pathEllipse(c, cx, cy + r * 0.1, r, r); }, Rgb{0, 0, 0, 0.35}, 8, 0, 0);
+    softShadow(
+        canvas, [&](cairo_t* c) { pathEllipse(c, cx, cy + r * 0.1, r, r); }, Rgb{0, 0, 0, 0.35}, 8, 0, 0);
     pathEllipse(cr, cx, cy, r, r);
     fillRadial(cr, cx - r * 0.3, cy - r * 0.3, r * 1.4, ring.lighter(0.4), ring.darker(0.1), true);
     strokeWith(cr, outline, r * 0.05);

@@ -8,8 +8,7 @@ namespace assetgen {
 
 // Small pictograms drawn centred on (cx, cy) within a square of side s, in the current colour
 // scheme (fill and outline given).
-void glyph(cairo_t* cr, const std::string& name, double cx, double cy, double s, const Rgb& fill,
-           const Rgb& line);
+void glyph(cairo_t* cr, const std::string& name, double cx, double cy, double s, const Rgb& fill, const Rgb& line);
 
 // A round glossy button with a glyph: the look of every round button of the game.
 void roundButton(Canvas& canvas, double cx, double cy, double r, const Rgb& base, const std::string& glyphName);

@@ -1,8 +1,8 @@
 #include "Layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 
 namespace assetgen {
@@ -15,8 +15,12 @@ double round2(double v) { return std::round(v * 100.0) / 100.0; }
 
 // A part from its box on screen: the canvas is the box stretched back by the squeeze.
 FacePart fromScreen(const char* key, double cx, double cy, double sw, double sh) {
-    return {key, round2(cx), round2(layerY(cy)), static_cast<int>(std::lround(sw)),
-            static_cast<int>(std::lround(sh / kLayerSqueeze)), 1.0};
+    return {key,
+            round2(cx),
+            round2(layerY(cy)),
+            static_cast<int>(std::lround(sw)),
+            static_cast<int>(std::lround(sh / kLayerSqueeze)),
+            1.0};
 }
 
 }  // namespace
@@ -46,15 +50,17 @@ const FacePart& facePart(const std::string& key) {
 
 Matrix screenToPicture(const FacePart& p) {
     const double k = kLayerSqueeze * p.partSqueeze;
-    return {1, 0, 0, -1.0 / k, p.width / 2.0 - p.x,
-            p.height / 2.0 - (kCentreY - p.y) / p.partSqueeze + kCentreY / k};
+    return {1, 0, 0, -1.0 / k, p.width / 2.0 - p.x, p.height / 2.0 - (kCentreY - p.y) / p.partSqueeze + kCentreY / k};
 }
 
 }  // namespace salon
 
 void nudgeFront(int i, double& x, double& y) {
     y -= 27;
-    if (y > 818) { y -= 7; x -= 7; }
+    if (y > 818) {
+        y -= 7;
+        x -= 7;
+    }
     if (y > 762 && x > 475) y -= 7;
     if (i < 30) y += 15;
     if (i > 60) y -= 15;
@@ -99,7 +105,9 @@ void solve(Strand& s, Forward forward, Candidates candidates, const char* layer,
     std::abort();
 }
 
-struct P { double x, y; };
+struct P {
+    double x, y;
+};
 
 P onEllipse(double cx, double cy, double rx, double ry, double degrees) {
     double a = degrees * M_PI / 180.0;
@@ -189,8 +197,7 @@ HairLayout build() {
     for (int j = 0; j < 14; ++j) F[96 + j].rotation = leftLocks[j];
     F[110].rotation = F[111].rotation = 180.0;
     for (int i = 112; i <= 119; ++i) F[i].rotation = 180.0;
-    const double rightLocks[8] = {163.300858, 167.199997, 171.0, 171.0,
-                                  175.100006, 175.100006, 177.623932, 177.623932};
+    const double rightLocks[8] = {163.300858, 167.199997, 171.0, 171.0, 175.100006, 175.100006, 177.623932, 177.623932};
     for (int j = 0; j < 8; ++j) F[120 + j].rotation = rightLocks[j];
     for (auto& s : F) s.style = 1;
 
@@ -245,7 +252,10 @@ HairLayout build() {
                 return v > limit;
             };
             y -= 27;
-            if (gt(y, 818)) { y -= 7; x -= 7; }
+            if (gt(y, 818)) {
+                y -= 7;
+                x -= 7;
+            }
             if (gt(y, 762) && gt(x, 475)) y -= 7;
             if (i < 30) y += 15;
             if (i > 60) y -= 15;
@@ -285,8 +295,7 @@ HairLayout build() {
             for (int a = 0; a < 2; ++a)
                 for (int b = 0; b < 2; ++b)
                     for (int c = 0; c < 2; ++c)
-                        for (int d = 0; d < 2; ++d)
-                            out.push_back({X, Y + 7 * a - 35 * b + 67 * c + 98 * d});
+                        for (int d = 0; d < 2; ++d) out.push_back({X, Y + 7 * a - 35 * b + 67 * c + 98 * d});
             return out;
         };
         solve(B[i], forward, candidates, "back", i);

@@ -32,7 +32,9 @@ const std::vector<FacePart>& faceParts();
 const FacePart& facePart(const std::string& key);
 
 // Sets a cairo matrix on a canvas of the part so that drawing happens in screen units, y up.
-struct Matrix { double xx, yx, xy, yy, x0, y0; };
+struct Matrix {
+    double xx, yx, xy, yy, x0, y0;
+};
 Matrix screenToPicture(const FacePart& part);
 
 // Eye geometry in screen units.

@@ -18,7 +18,7 @@ struct Hair {
     bool sideParting;  // the fringe sweeps to one side instead of running straight across
     HairExtra extra;
 };
-const Hair& hair(int k);              // 1..9
+const Hair& hair(int k);                 // 1..9
 const Hair& defaultHair(int character);  // a character's own hair, 1..3
 
 Rgb iris(int k);  // 1..10

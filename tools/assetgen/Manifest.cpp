@@ -28,7 +28,11 @@ std::vector<std::string> splitColumns(const std::string& line) {
     bool quoted = false;
     for (char c : line) {
         if (c == '"') quoted = !quoted;
-        if (c == '|' && !quoted) { out.push_back(trim(cur)); cur.clear(); continue; }
+        if (c == '|' && !quoted) {
+            out.push_back(trim(cur));
+            cur.clear();
+            continue;
+        }
         cur += c;
     }
     out.push_back(trim(cur));
@@ -104,7 +108,10 @@ std::string expandPattern(const std::string& pattern, int n, int m) { return fil
 
 bool Manifest::load(const std::string& path) {
     std::ifstream in(path);
-    if (!in) { std::fprintf(stderr, "%s: cannot read\n", path.c_str()); return false; }
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot read\n", path.c_str());
+        return false;
+    }
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -123,8 +130,8 @@ bool Manifest::load(const std::string& path) {
             const bool two = countNumbers(row.pattern) == 2;
             const int read = std::sscanf(cols[1].c_str(), "%d-%d x %d-%d", &row.from, &row.to, &row.from2, &row.to2);
             if (read != (two ? 4 : 2) || row.to < row.from || row.to2 < row.from2) {
-                std::fprintf(stderr, "%s:%d: bad range '%s' (a two-number name takes \"a-b x c-d\")\n",
-                             path.c_str(), number, cols[1].c_str());
+                std::fprintf(stderr, "%s:%d: bad range '%s' (a two-number name takes \"a-b x c-d\")\n", path.c_str(),
+                             number, cols[1].c_str());
                 return false;
             }
             row.family = true;

@@ -20,7 +20,9 @@ namespace assetgen {
 
 namespace {
 
-struct Tint { int r = 255, g = 255, b = 255; };
+struct Tint {
+    int r = 255, g = 255, b = 255;
+};
 
 struct Sprite {
     std::string file;
@@ -33,7 +35,7 @@ struct Sprite {
     double layerSqueeze = 1;  // the vertical scale of the layer the sprite is in, about y 512
     int z = 0;
     int order = 0;
-    std::string label;        // text the scene writes on the sprite (boards, name panels)
+    std::string label;  // text the scene writes on the sprite (boards, name panels)
     double labelX = 0, labelY = 0, labelSize = 20;
     Tint labelColour{0, 0, 0};
 };
@@ -81,7 +83,8 @@ public:
     }
 
     // Draws a region of a skeleton page, placed by a matrix in design units (y up).
-    void drawRegion(cairo_surface_t* page, int rx, int ry, int rw, int rh, const cairo_matrix_t& m, double w, double h) {
+    void drawRegion(cairo_surface_t* page, int rx, int ry, int rw, int rh, const cairo_matrix_t& m, double w,
+                    double h) {
         cairo_t* cr = canvas_.cr();
         cairo_save(cr);
         base(cr, 0.85);
@@ -96,9 +99,8 @@ public:
     }
 
     void draw() {
-        std::stable_sort(sprites_.begin(), sprites_.end(), [](const Sprite& a, const Sprite& b) {
-            return a.z != b.z ? a.z < b.z : a.order < b.order;
-        });
+        std::stable_sort(sprites_.begin(), sprites_.end(),
+                         [](const Sprite& a, const Sprite& b) { return a.z != b.z ? a.z < b.z : a.order < b.order; });
         for (const Sprite& s : sprites_) drawSprite(s);
         sprites_.clear();
     }
@@ -162,24 +164,30 @@ Sprite at(const std::string& file, double x, double y, int z, double squeeze = 1
 int pictureHeight(Compositor& c, const std::string& file) {
     return cairo_image_surface_get_height(c.picture(file, {}));
 }
-int pictureWidth(Compositor& c, const std::string& file) {
-    return cairo_image_surface_get_width(c.picture(file, {}));
-}
+int pictureWidth(Compositor& c, const std::string& file) { return cairo_image_surface_get_width(c.picture(file, {})); }
 
 // The figure in its setup pose, from the skeleton files.
 void drawFigure(Compositor& c, const std::string& res, double x, double y) {
     std::ifstream in(res + "/Lumetta.json");
     nlohmann::json j;
     in >> j;
-    struct Region { int x, y, w, h; };
+    struct Region {
+        int x, y, w, h;
+    };
     std::map<std::string, Region> regions;
     std::ifstream atlas(res + "/Lumetta.atlas");
     std::string line, current;
     while (std::getline(atlas, line)) {
         if (line.empty() || line.find(':') != std::string::npos) {
             int a, b;
-            if (std::sscanf(line.c_str(), "  xy: %d, %d", &a, &b) == 2) { regions[current].x = a; regions[current].y = b; }
-            if (std::sscanf(line.c_str(), "  size: %d, %d", &a, &b) == 2 && !current.empty()) { regions[current].w = a; regions[current].h = b; }
+            if (std::sscanf(line.c_str(), "  xy: %d, %d", &a, &b) == 2) {
+                regions[current].x = a;
+                regions[current].y = b;
+            }
+            if (std::sscanf(line.c_str(), "  size: %d, %d", &a, &b) == 2 && !current.empty()) {
+                regions[current].w = a;
+                regions[current].h = b;
+            }
             continue;
         }
         current = line;
@@ -189,8 +197,10 @@ void drawFigure(Compositor& c, const std::string& res, double x, double y) {
     for (auto& b : j["bones"]) {
         cairo_matrix_t m;
         cairo_matrix_init_identity(&m);
-        if (b.contains("parent")) m = world[b["parent"].get<std::string>()];
-        else cairo_matrix_init_translate(&m, x, y);
+        if (b.contains("parent"))
+            m = world[b["parent"].get<std::string>()];
+        else
+            cairo_matrix_init_translate(&m, x, y);
         cairo_matrix_t local;
         cairo_matrix_init_translate(&local, b["x"].get<double>(), b["y"].get<double>());
         cairo_matrix_rotate(&local, b["rotation"].get<double>() * M_PI / 180);
@@ -279,8 +289,9 @@ bool levelMap(const std::string& res, const std::string& out) {
         c.add(b);
     }
     const char* trees[3] = {"level_screen_tree_1.png", "level_screen_tree_2.png", "level_screen_tree_3.png"};
-    const std::vector<std::vector<std::pair<double, double>>> tp = {
-        {{155, 790}, {290, 514}, {525, 73}}, {{509, 736}, {387, 426}}, {{160, 694}, {771, 736}, {461, 463}, {375, 160}}};
+    const std::vector<std::vector<std::pair<double, double>>> tp = {{{155, 790}, {290, 514}, {525, 73}},
+                                                                    {{509, 736}, {387, 426}},
+                                                                    {{160, 694}, {771, 736}, {461, 463}, {375, 160}}};
     for (int g = 0; g < 3; ++g)
         for (auto [x, y] : tp[g]) {
             Sprite t = at(trees[g], x, y, 5, q);
@@ -320,8 +331,9 @@ bool hairSalon(const std::string& res, const std::string& out, int who, int forc
     c.draw();
     // The character layer, squeezed to 0.8.
     const std::string n = std::to_string(who);
-    const char* files[8] = {"HV_Character_EyeWhitePart", "HV_Character_EyeLance", "HV_Character_EyeLance", "HV_Character_Body",
-                            "HV_Eyebrow_Normal", "HV_Lips_Normal", "HV_Character_eyelash", "HV_Character_openEye"};
+    const char* files[8] = {"HV_Character_EyeWhitePart", "HV_Character_EyeLance", "HV_Character_EyeLance",
+                            "HV_Character_Body",         "HV_Eyebrow_Normal",     "HV_Lips_Normal",
+                            "HV_Character_eyelash",      "HV_Character_openEye"};
     for (int i = 0; i < 8; ++i) {
         const auto& part = salon::faceParts()[i];
         Sprite p = at(std::string(files[i]) + n + ".png", part.x, part.y, 1, salon::kLayerSqueeze);
@@ -345,12 +357,24 @@ bool hairSalon(const std::string& res, const std::string& out, int who, int forc
     Sprite panel = at("HV_Tool_Panel.png", 384, 0, 6009);
     panel.ay = 0;
     c.add(panel);
-    struct Icon { const char* file; double x, y, shift; };
-    const Icon page1[3] = {{"HV_Panel_ShampooBottle.png", 123, 125, 0}, {"HV_Panel_Towel.png", 380, 100, 0}, {"HV_Panel_Shower.png", 600, 230, 10}};
+    struct Icon {
+        const char* file;
+        double x, y, shift;
+    };
+    const Icon page1[3] = {{"HV_Panel_ShampooBottle.png", 123, 125, 0},
+                           {"HV_Panel_Towel.png", 380, 100, 0},
+                           {"HV_Panel_Shower.png", 600, 230, 10}};
     for (int i = 0; i < 3; ++i) {
         Sprite icon = at(page1[i].file, page1[i].x, page1[i].y, 6010);
-        if (i == 0) { icon.ay = 0.3; icon.y += 1; icon.rotation = -6; }
-        if (i == 2) { icon.ax = 0.7; icon.ay = 0.85; }
+        if (i == 0) {
+            icon.ay = 0.3;
+            icon.y += 1;
+            icon.rotation = -6;
+        }
+        if (i == 2) {
+            icon.ax = 0.7;
+            icon.ay = 0.85;
+        }
         c.add(icon);
         if (i > 0) {
             double h = pictureHeight(c, page1[i].file);
@@ -379,18 +403,32 @@ bool hairSalonPage(const std::string& res, const std::string& out, int page) {
     Sprite panel = at("HV_Tool_Panel.png", 384, 0, 6009);
     panel.ay = 0;
     c.add(panel);
-    struct Icon { const char* file; double x, y, shift; double ax, ay; };
+    struct Icon {
+        const char* file;
+        double x, y, shift;
+        double ax, ay;
+    };
     std::vector<Icon> icons;
-    if (page == 2) icons = {{"HV_Panel_Hairoil.png", 370, 125, 0, .5, .5}, {"HV_Panel_Comb.png", 580, 100, 0, .5, .5}, {"HV_Panel_Dryer.png", 180, 50, 0, .5, .5}};
-    if (page == 3) icons = {{"HV_Panel_Scissor.png", 200, 125, 20, .5, .5}, {"HV_Panel_Trimmer.png", 390, 120, 20, .5, .5}, {"HV_ToolRazor.png", 600, 120, 10, .5, .5}};
-    if (page == 4) icons = {{"HV_Panel_Straightner.png", 400, 130, 0, .5, .5}, {"HV_Panel_Curlytool.png", 175, 120, 0, .5, .5}, {"HV_Panel_SoftCurly.png", 590, 115, 0, .5, .5}};
+    if (page == 2)
+        icons = {{"HV_Panel_Hairoil.png", 370, 125, 0, .5, .5},
+                 {"HV_Panel_Comb.png", 580, 100, 0, .5, .5},
+                 {"HV_Panel_Dryer.png", 180, 50, 0, .5, .5}};
+    if (page == 3)
+        icons = {{"HV_Panel_Scissor.png", 200, 125, 20, .5, .5},
+                 {"HV_Panel_Trimmer.png", 390, 120, 20, .5, .5},
+                 {"HV_ToolRazor.png", 600, 120, 10, .5, .5}};
+    if (page == 4)
+        icons = {{"HV_Panel_Straightner.png", 400, 130, 0, .5, .5},
+                 {"HV_Panel_Curlytool.png", 175, 120, 0, .5, .5},
+                 {"HV_Panel_SoftCurly.png", 590, 115, 0, .5, .5}};
     for (auto& i : icons) {
         Sprite s = at(i.file, i.x, i.y, 6010);
         c.add(s);
         c.add(at("HV_Panel_Tool_Shadow1.png", i.x - i.shift, i.y - pictureHeight(c, i.file) / 3.08, 6009));
     }
     if (page == 5) {
-        const int cols[6][3] = {{135, 206, 250}, {184, 134, 111}, {138, 243, 26}, {218, 112, 214}, {26, 159, 202}, {6, 68, 185}};
+        const int cols[6][3] = {{135, 206, 250}, {184, 134, 111}, {138, 243, 26},
+                                {218, 112, 214}, {26, 159, 202},  {6, 68, 185}};
         const double xs[6] = {120, 240, 340, 440, 540, 640};
         for (int k = 0; k < 6; ++k) {
             Sprite base = at("HV_Color_Bottle_Part1.png", xs[k], 120, 6010);
@@ -399,7 +437,8 @@ bool hairSalonPage(const std::string& res, const std::string& out, int page) {
             top.file = "HV_Color_Bottle_Part2.png";
             top.z = 6011;
             top.tint = {cols[k][0], cols[k][1], cols[k][2]};
-            Sprite sh = at("HV_Panel_Tool_Shadow.png", xs[k], 120 - pictureHeight(c, "HV_Color_Bottle_Part1.png") / 3.08, 6009);
+            Sprite sh =
+                at("HV_Panel_Tool_Shadow.png", xs[k], 120 - pictureHeight(c, "HV_Color_Bottle_Part1.png") / 3.08, 6009);
             sh.sx = sh.sy = 0.5;
             c.add(sh);
             c.add(base);
@@ -481,12 +520,21 @@ bool salonFace(const std::string& res, const std::string& out, int who, const st
     c.add(at("HV_Background.png", 384, 512, 0));
     for (const Strand& s : hair.back) {
         Sprite b = at(s.style == 3 ? "HV_Soft_Curl_Hair_1.png" : "HV_Straight_Hair_1.png", s.x, s.y, 0);
-        b.ay = 0.04; b.sy = s.length; b.rotation = s.rotation; b.tint = hairTint;
+        b.ay = 0.04;
+        b.sy = s.length;
+        b.rotation = s.rotation;
+        b.tint = hairTint;
         c.add(b);
     }
     c.draw();
-    const std::string files[8] = {"HV_Character_EyeWhitePart", "HV_Character_EyeLance", "HV_Character_EyeLance",
-                                  "HV_Character_Body", brow, lips, lash, lid};
+    const std::string files[8] = {"HV_Character_EyeWhitePart",
+                                  "HV_Character_EyeLance",
+                                  "HV_Character_EyeLance",
+                                  "HV_Character_Body",
+                                  brow,
+                                  lips,
+                                  lash,
+                                  lid};
     for (int i = 0; i < 8; ++i) {
         const auto& part = salon::faceParts()[i];
         std::string file = files[i] + n + ".png";
@@ -506,7 +554,10 @@ bool salonFace(const std::string& res, const std::string& out, int who, const st
         Sprite f = at("HV_Straight_Hair_1.png", s.x, s.y, 2);
         double d = std::hypot(s.x - 283, s.y - 1003);
         if (1800 - d >= 1) f.z = static_cast<int>(1800 - d);
-        f.ay = 0.05; f.sy = s.length; f.rotation = s.rotation; f.tint = hairTint;
+        f.ay = 0.05;
+        f.sy = s.length;
+        f.rotation = s.rotation;
+        f.tint = hairTint;
         c.add(f);
     }
     c.draw();
@@ -514,7 +565,10 @@ bool salonFace(const std::string& res, const std::string& out, int who, const st
 }
 
 bool faceSheet(const std::string& res, const std::string& dir) {
-    struct V { int who; const char *brow, *lips, *lash, *lid; };
+    struct V {
+        int who;
+        const char *brow, *lips, *lash, *lid;
+    };
     const V v[4] = {{1, "HV_Eyebrow_Happy", "HV_Lips_Happy", "HV_Character_eyelash", "HV_Character_openEye"},
                     {2, "HV_Eyebrow_Angry", "HV_Lips_Angry", "HV_Character_eyelash", "HV_Character_openEye"},
                     {3, "HV_Eyebrow_Sad", "HV_Lips_Angry", "", "HV_Character_closeEye"},
@@ -539,12 +593,14 @@ bool faceSheet(const std::string& res, const std::string& dir) {
 
 // The small pictures that no screen shows at rest, on a grid with their names.
 bool itemSheet(const std::string& res, const std::string& dir) {
-    const char* files[] = {"HV_Straight_Hair_1.png", "HV_Straight_Hair_2.png", "HV_Curl_Hair_1.png", "HV_Curl_Hair_2.png",
-                           "HV_Soft_Curl_Hair_1.png", "HV_Soft_Curl_Hair_2.png", "HV_ShampooHand.png", "HV_Towel_On_Face.png",
-                           "SV_Panel_Shower_Use.png", "HV_ShampooBubble.png", "HV_sprywater.png", "HV_HairParticleImage.png",
-                           "HV_Color_Bottle_Part1.png", "HV_Color_Bottle_Part2.png", "Loading_Loading.png", "PopUp_Close.png",
-                           "Particle_Star.png", "Particle_Glow.png", "Particle_Drop.png", "Particle_Puff.png",
-                           "Particle_Confetti.png", "HV_Black_Dot.png", "HV_Panel_Tool_Shadow1.png", "cs_name_panel.png"};
+    const char* files[] = {"HV_Straight_Hair_1.png",    "HV_Straight_Hair_2.png",    "HV_Curl_Hair_1.png",
+                           "HV_Curl_Hair_2.png",        "HV_Soft_Curl_Hair_1.png",   "HV_Soft_Curl_Hair_2.png",
+                           "HV_ShampooHand.png",        "HV_Towel_On_Face.png",      "SV_Panel_Shower_Use.png",
+                           "HV_ShampooBubble.png",      "HV_sprywater.png",          "HV_HairParticleImage.png",
+                           "HV_Color_Bottle_Part1.png", "HV_Color_Bottle_Part2.png", "Loading_Loading.png",
+                           "PopUp_Close.png",           "Particle_Star.png",         "Particle_Glow.png",
+                           "Particle_Drop.png",         "Particle_Puff.png",         "Particle_Confetti.png",
+                           "HV_Black_Dot.png",          "HV_Panel_Tool_Shadow1.png", "cs_name_panel.png"};
     Canvas c(1200, 900);
     cairo_t* cr = c.cr();
     cairo_set_source_rgb(cr, 0.55, 0.5, 0.6);
@@ -597,9 +653,11 @@ bool makePreviews(const std::string& resources, const std::string& dir) {
     ok = hairSalon(resources, dir, 1, 2) && hairSalon(resources, dir, 3, 3) && ok;
     for (int page = 2; page <= 5; ++page) ok = hairSalonPage(resources, dir, page) && ok;
     ok = ok && sheet(dir, {"splash", "character_choice", "language_chooser", "main_menu_settings"}, "sheet_menus");
-    ok = ok && sheet(dir, {"hair_salon_page2", "hair_salon_page3", "hair_salon_page4", "hair_salon_page5"}, "sheet_pages");
+    ok = ok &&
+         sheet(dir, {"hair_salon_page2", "hair_salon_page3", "hair_salon_page4", "hair_salon_page5"}, "sheet_pages");
     ok = ok && sheet(dir, {"hair_salon_1", "hair_salon_2", "hair_salon_3", "level_map"}, "sheet_salon");
-    ok = ok && sheet(dir, {"hair_salon_1_style2", "hair_salon_3_style3", "main_menu", "character_choice"}, "sheet_styles");
+    ok = ok &&
+         sheet(dir, {"hair_salon_1_style2", "hair_salon_3_style3", "main_menu", "character_choice"}, "sheet_styles");
     ok = ok && faceSheet(resources, dir);
     ok = ok && itemSheet(resources, dir);
     return ok;

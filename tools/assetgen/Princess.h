@@ -15,7 +15,7 @@ struct PrincessPose {
 void princessBackHair(cairo_t* cr, const Princess& p, int style, double r);
 void princessSkirt(cairo_t* cr, const Princess& p, double r);
 void princessBodice(cairo_t* cr, const Princess& p, double r);
-void princessArm(cairo_t* cr, const Princess& p, double r, int side);  // from the shoulder down
+void princessArm(cairo_t* cr, const Princess& p, double r, int side);    // from the shoulder down
 void princessHead(cairo_t* cr, const Princess& p, int style, double r);  // face and front hair
 void princessEyes(cairo_t* cr, const Princess& p, double r, bool open);
 void princessMouth(cairo_t* cr, const Princess& p, double r, bool open);

@@ -30,15 +30,15 @@ constexpr int kWhich = 1;
 
 double round2(double v) { return std::round(v * 100.0) / 100.0; }
 
-struct Bone { const char* name; const char* parent; double px, py; };  // origin in figure units (y down)
+struct Bone {
+    const char* name;
+    const char* parent;
+    double px, py;
+};  // origin in figure units (y down)
 // Bone origins, in head radii, in the figure's own frame (head centre at (0, 0), y down).
 const Bone kBones[] = {
-    {"root", nullptr, 0, 4.55},
-    {"hip", "root", 0, 2.2},
-    {"chest", "hip", 0, 2.2},
-    {"head", "chest", 0, 0.85},
-    {"arm_left", "chest", -0.6, 1.35},
-    {"arm_right", "chest", 0.6, 1.35},
+    {"root", nullptr, 0, 4.55},  {"hip", "root", 0, 2.2},           {"chest", "hip", 0, 2.2},
+    {"head", "chest", 0, 0.85},  {"arm_left", "chest", -0.6, 1.35}, {"arm_right", "chest", 0.6, 1.35},
     {"crown", "head", 0, -0.88},
 };
 
@@ -51,7 +51,7 @@ const Bone& bone(const std::string& name) {
 struct Part {
     const char* region;
     const char* bone;
-    double x0, y0, x1, y1;  // box in figure units (y down)
+    double x0, y0, x1, y1;               // box in figure units (y down)
     std::function<void(cairo_t*)> draw;  // draws in figure units scaled by kR
     int px = 0, py = 0, w = 0, h = 0;    // place on the page
 };
@@ -76,7 +76,10 @@ std::vector<Part> parts() {
         {"mouth_smile", "head", -0.26, 0.44, 0.26, 0.77, [&p](cairo_t* cr) { princessMouth(cr, p, kR, false); }},
         {"mouth_open", "head", -0.26, 0.44, 0.26, 0.77, [&p](cairo_t* cr) { princessMouth(cr, p, kR, true); }},
         {"crown", "crown", -0.56, -1.37, 0.56, -0.83,
-         [](cairo_t* cr) { cairo_translate(cr, 0, -0.88 * kR); princessCrown(cr, kR); }},
+         [](cairo_t* cr) {
+             cairo_translate(cr, 0, -0.88 * kR);
+             princessCrown(cr, kR);
+         }},
     };
 }
 
@@ -91,7 +94,11 @@ bool pack(std::vector<Part>& ps, int pageW, int pageH) {
     std::stable_sort(order.begin(), order.end(), [](Part* a, Part* b) { return a->h > b->h; });
     int x = 2, y = 2, shelf = 0;
     for (Part* p : order) {
-        if (x + p->w + 2 > pageW) { x = 2; y += shelf + 2; shelf = 0; }
+        if (x + p->w + 2 > pageW) {
+            x = 2;
+            y += shelf + 2;
+            shelf = 0;
+        }
         p->px = x;
         p->py = y;
         x += p->w + 2;
@@ -106,23 +113,54 @@ Json keys(std::initializer_list<Json> list) { return Json(list); }
 Json animations() {
     Json a;
     // Idle: two seconds of breathing and swaying, the same pose at both ends so that it loops.
-    a["Idle"]["bones"]["hip"]["translate"] = keys({{{"time", 0}, {"x", 0}, {"y", 0}}, {{"time", 1.0}, {"x", 0}, {"y", 5}}, {{"time", 2.0}, {"x", 0}, {"y", 0}}});
-    a["Idle"]["bones"]["chest"]["rotate"] = keys({{{"time", 0}, {"angle", 0}}, {{"time", 1.0}, {"angle", 2.5}}, {{"time", 2.0}, {"angle", 0}}});
-    a["Idle"]["bones"]["head"]["rotate"] = keys({{{"time", 0}, {"angle", 0}}, {{"time", 0.5}, {"angle", -3}}, {{"time", 1.5}, {"angle", 3}}, {{"time", 2.0}, {"angle", 0}}});
-    a["Idle"]["bones"]["arm_left"]["rotate"] = keys({{{"time", 0}, {"angle", 0}}, {{"time", 1.0}, {"angle", -5}}, {{"time", 2.0}, {"angle", 0}}});
-    a["Idle"]["bones"]["arm_right"]["rotate"] = keys({{{"time", 0}, {"angle", 0}}, {{"time", 1.0}, {"angle", 5}}, {{"time", 2.0}, {"angle", 0}}});
+    a["Idle"]["bones"]["hip"]["translate"] = keys(
+        {{{"time", 0}, {"x", 0}, {"y", 0}}, {{"time", 1.0}, {"x", 0}, {"y", 5}}, {{"time", 2.0}, {"x", 0}, {"y", 0}}});
+    a["Idle"]["bones"]["chest"]["rotate"] =
+        keys({{{"time", 0}, {"angle", 0}}, {{"time", 1.0}, {"angle", 2.5}}, {{"time", 2.0}, {"angle", 0}}});
+    a["Idle"]["bones"]["head"]["rotate"] = keys({{{"time", 0}, {"angle", 0}},
+                                                 {{"time", 0.5}, {"angle", -3}},
+                                                 {{"time", 1.5}, {"angle", 3}},
+                                                 {{"time", 2.0}, {"angle", 0}}});
+    a["Idle"]["bones"]["arm_left"]["rotate"] =
+        keys({{{"time", 0}, {"angle", 0}}, {{"time", 1.0}, {"angle", -5}}, {{"time", 2.0}, {"angle", 0}}});
+    a["Idle"]["bones"]["arm_right"]["rotate"] =
+        keys({{{"time", 0}, {"angle", 0}}, {{"time", 1.0}, {"angle", 5}}, {{"time", 2.0}, {"angle", 0}}});
     // Idle_EB: the idle sway with one blink.
-    a["Idle_EB"]["bones"]["head"]["rotate"] = keys({{{"time", 0}, {"angle", 0}}, {{"time", 0.5}, {"angle", 2}}, {{"time", 1.0}, {"angle", 0}}});
-    a["Idle_EB"]["slots"]["eyes"]["attachment"] = keys({{{"time", 0}, {"name", "eyes_open"}}, {{"time", 0.45}, {"name", "eyes_closed"}}, {{"time", 0.6}, {"name", "eyes_open"}}, {{"time", 1.0}, {"name", "eyes_open"}}});
+    a["Idle_EB"]["bones"]["head"]["rotate"] =
+        keys({{{"time", 0}, {"angle", 0}}, {{"time", 0.5}, {"angle", 2}}, {{"time", 1.0}, {"angle", 0}}});
+    a["Idle_EB"]["slots"]["eyes"]["attachment"] = keys({{{"time", 0}, {"name", "eyes_open"}},
+                                                        {{"time", 0.45}, {"name", "eyes_closed"}},
+                                                        {{"time", 0.6}, {"name", "eyes_open"}},
+                                                        {{"time", 1.0}, {"name", "eyes_open"}}});
     // Tap: she jumps twice and cheers with both arms up.
-    a["Tap"]["bones"]["hip"]["translate"] = keys({{{"time", 0}, {"x", 0}, {"y", 0}}, {{"time", 0.25}, {"x", 0}, {"y", 40}}, {{"time", 0.5}, {"x", 0}, {"y", 0}}, {{"time", 0.75}, {"x", 0}, {"y", 25}}, {{"time", 1.0}, {"x", 0}, {"y", 0}}});
-    a["Tap"]["bones"]["hip"]["scale"] = keys({{{"time", 0}, {"x", 1}, {"y", 1}}, {{"time", 0.1}, {"x", 1.05}, {"y", 0.95}}, {{"time", 0.25}, {"x", 1}, {"y", 1}}, {{"time", 1.0}, {"x", 1}, {"y", 1}}});
-    a["Tap"]["bones"]["arm_left"]["rotate"] = keys({{{"time", 0}, {"angle", 0}}, {{"time", 0.25}, {"angle", -140}}, {{"time", 0.5}, {"angle", -100}}, {{"time", 0.75}, {"angle", -140}}, {{"time", 1.1}, {"angle", 0}}});
-    a["Tap"]["bones"]["arm_right"]["rotate"] = keys({{{"time", 0}, {"angle", 0}}, {{"time", 0.25}, {"angle", 140}}, {{"time", 0.5}, {"angle", 100}}, {{"time", 0.75}, {"angle", 140}}, {{"time", 1.1}, {"angle", 0}}});
-    a["Tap"]["bones"]["head"]["rotate"] = keys({{{"time", 0}, {"angle", 0}}, {{"time", 0.5}, {"angle", 6}}, {{"time", 1.2}, {"angle", 0}}});
-    a["Tap"]["slots"]["mouth"]["attachment"] = keys({{{"time", 0}, {"name", "mouth_open"}}, {{"time", 1.0}, {"name", "mouth_smile"}}});
-    a["Tap"]["slots"]["eyes"]["attachment"] = keys({{{"time", 0.2}, {"name", "eyes_closed"}}, {{"time", 0.5}, {"name", "eyes_open"}}});
-    a["Tap"]["slots"]["crown"]["color"] = keys({{{"time", 0}, {"color", "ffffffff"}}, {{"time", 0.3}, {"color", "fff27fff"}}, {{"time", 0.6}, {"color", "ffffffff"}}});
+    a["Tap"]["bones"]["hip"]["translate"] = keys({{{"time", 0}, {"x", 0}, {"y", 0}},
+                                                  {{"time", 0.25}, {"x", 0}, {"y", 40}},
+                                                  {{"time", 0.5}, {"x", 0}, {"y", 0}},
+                                                  {{"time", 0.75}, {"x", 0}, {"y", 25}},
+                                                  {{"time", 1.0}, {"x", 0}, {"y", 0}}});
+    a["Tap"]["bones"]["hip"]["scale"] = keys({{{"time", 0}, {"x", 1}, {"y", 1}},
+                                              {{"time", 0.1}, {"x", 1.05}, {"y", 0.95}},
+                                              {{"time", 0.25}, {"x", 1}, {"y", 1}},
+                                              {{"time", 1.0}, {"x", 1}, {"y", 1}}});
+    a["Tap"]["bones"]["arm_left"]["rotate"] = keys({{{"time", 0}, {"angle", 0}},
+                                                    {{"time", 0.25}, {"angle", -140}},
+                                                    {{"time", 0.5}, {"angle", -100}},
+                                                    {{"time", 0.75}, {"angle", -140}},
+                                                    {{"time", 1.1}, {"angle", 0}}});
+    a["Tap"]["bones"]["arm_right"]["rotate"] = keys({{{"time", 0}, {"angle", 0}},
+                                                     {{"time", 0.25}, {"angle", 140}},
+                                                     {{"time", 0.5}, {"angle", 100}},
+                                                     {{"time", 0.75}, {"angle", 140}},
+                                                     {{"time", 1.1}, {"angle", 0}}});
+    a["Tap"]["bones"]["head"]["rotate"] =
+        keys({{{"time", 0}, {"angle", 0}}, {{"time", 0.5}, {"angle", 6}}, {{"time", 1.2}, {"angle", 0}}});
+    a["Tap"]["slots"]["mouth"]["attachment"] =
+        keys({{{"time", 0}, {"name", "mouth_open"}}, {{"time", 1.0}, {"name", "mouth_smile"}}});
+    a["Tap"]["slots"]["eyes"]["attachment"] =
+        keys({{{"time", 0.2}, {"name", "eyes_closed"}}, {{"time", 0.5}, {"name", "eyes_open"}}});
+    a["Tap"]["slots"]["crown"]["color"] = keys({{{"time", 0}, {"color", "ffffffff"}},
+                                                {{"time", 0.3}, {"color", "fff27fff"}},
+                                                {{"time", 0.6}, {"color", "ffffffff"}}});
     return a;
 }
 
@@ -155,9 +193,10 @@ bool makeSkeleton(const Item& item, const std::string& outDir) {
                         "\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n";
     for (const auto& p : ps) {
         char buf[256];
-        std::snprintf(buf, sizeof buf,
-                      "%s\n  rotate: false\n  xy: %d, %d\n  size: %d, %d\n  orig: %d, %d\n  offset: 0, 0\n  index: -1\n",
-                      p.region, p.px, p.py, p.w, p.h, p.w, p.h);
+        std::snprintf(
+            buf, sizeof buf,
+            "%s\n  rotate: false\n  xy: %d, %d\n  size: %d, %d\n  orig: %d, %d\n  offset: 0, 0\n  index: -1\n",
+            p.region, p.px, p.py, p.w, p.h, p.w, p.h);
         atlas += buf;
     }
     {
@@ -192,12 +231,18 @@ bool makeSkeleton(const Item& item, const std::string& outDir) {
         bones.push_back(jb);
     }
     j["bones"] = bones;
-    struct Slot { const char* name; const char* bone; const char* attachment; };
-    const Slot slots[] = {{"hair_back", "head", "hair_back"}, {"skirt", "hip", "skirt"}, {"arm_left", "arm_left", "arm_left"},
-                          {"arm_right", "arm_right", "arm_right"}, {"bodice", "chest", "bodice"}, {"head", "head", "head"},
-                          {"eyes", "head", "eyes_open"}, {"mouth", "head", "mouth_smile"}, {"crown", "crown", "crown"}};
+    struct Slot {
+        const char* name;
+        const char* bone;
+        const char* attachment;
+    };
+    const Slot slots[] = {
+        {"hair_back", "head", "hair_back"},      {"skirt", "hip", "skirt"},        {"arm_left", "arm_left", "arm_left"},
+        {"arm_right", "arm_right", "arm_right"}, {"bodice", "chest", "bodice"},    {"head", "head", "head"},
+        {"eyes", "head", "eyes_open"},           {"mouth", "head", "mouth_smile"}, {"crown", "crown", "crown"}};
     Json jslots = Json::array();
-    for (const auto& s : slots) jslots.push_back({{"name", s.name}, {"bone", s.bone}, {"attachment", s.attachment}, {"color", "ffffffff"}});
+    for (const auto& s : slots)
+        jslots.push_back({{"name", s.name}, {"bone", s.bone}, {"attachment", s.attachment}, {"color", "ffffffff"}});
     j["slots"] = jslots;
     Json skin = Json::object();
     for (const auto& s : slots) {
@@ -210,7 +255,7 @@ bool makeSkeleton(const Item& item, const std::string& outDir) {
             double cx = ((p.x0 + p.x1) / 2 - b.px) * kR;
             double cy = -((p.y0 + p.y1) / 2 - b.py) * kR / kSqueeze;
             skin[s.name][region] = {{"x", round2(cx)}, {"y", round2(cy)}, {"rotation", 0}, {"width", p.w},
-                                    {"height", p.h}, {"scaleX", 1}, {"scaleY", 1}};
+                                    {"height", p.h},   {"scaleX", 1},     {"scaleY", 1}};
         }
     }
     j["skins"]["default"] = skin;

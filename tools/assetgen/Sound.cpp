@@ -13,8 +13,10 @@ namespace assetgen {
 std::string shellQuote(const std::string& s) {
     std::string out = "'";
     for (char c : s) {
-        if (c == '\'') out += "'\\''";
-        else out += c;
+        if (c == '\'')
+            out += "'\\''";
+        else
+            out += c;
     }
     return out + "'";
 }
@@ -71,8 +73,13 @@ double noteFrequency(const std::string& n) {
     int letter = std::toupper(n[0]) - 'A';
     int semis = base[letter];
     size_t i = 1;
-    if (i < n.size() && n[i] == '#') { ++semis; ++i; }
-    else if (i < n.size() && n[i] == 'b') { --semis; ++i; }
+    if (i < n.size() && n[i] == '#') {
+        ++semis;
+        ++i;
+    } else if (i < n.size() && n[i] == 'b') {
+        --semis;
+        ++i;
+    }
     int octave = std::stoi(n.substr(i));
     int midi = 12 * (octave + 1) + semis;
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
@@ -96,12 +103,14 @@ std::string tuneLayer(const std::string& tune, double bpm, const std::string& vo
         }
         double f = noteFrequency(note);
         if (voice == "pluck")
-            std::snprintf(buf, sizeof buf, "synth %.4f pluck %.2f gain %.1f fade 0 %.4f %.4f", secs, f, gain, secs, secs * 0.6);
+            std::snprintf(buf, sizeof buf, "synth %.4f pluck %.2f gain %.1f fade 0 %.4f %.4f", secs, f, gain, secs,
+                          secs * 0.6);
         else if (voice == "bell")
             std::snprintf(buf, sizeof buf, "synth %.4f sine %.2f sine %.2f remix 1,2 gain %.1f fade 0.005 %.4f %.4f",
                           secs, f, f * 2, gain, secs, secs * 0.85);
         else
-            std::snprintf(buf, sizeof buf, "synth %.4f triangle %.2f gain %.1f fade 0.01 %.4f %.4f", secs, f, gain, secs, secs * 0.3);
+            std::snprintf(buf, sizeof buf, "synth %.4f triangle %.2f gain %.1f fade 0.01 %.4f %.4f", secs, f, gain,
+                          secs, secs * 0.3);
         segs.push_back(buf);
     }
     std::string out;

@@ -14,19 +14,22 @@ namespace assetgen {
 namespace {
 
 // The language order of the table's arrays: entry i of every array is the text in language i.
-const char* const kCodes[55] = {
-    "ad", "af", "ar", "be", "bg", "bn", "bs", "ca", "cs", "da", "de", "el", "em", "en",
-    "eo", "es", "et", "fa", "fi", "fr", "he", "hi", "hr", "hu", "id", "it", "ja", "ka",
-    "kn", "ko", "lt", "lv", "mk", "mr", "nl", "no", "pa", "pl", "pt", "px", "ro", "ru",
-    "sk", "sl", "sq", "sr", "sv", "ta", "te", "th", "tr", "uk", "ur", "vi", "zh"};
+const char* const kCodes[55] = {"ad", "af", "ar", "be", "bg", "bn", "bs", "ca", "cs", "da", "de", "el", "em", "en",
+                                "eo", "es", "et", "fa", "fi", "fr", "he", "hi", "hr", "hu", "id", "it", "ja", "ka",
+                                "kn", "ko", "lt", "lv", "mk", "mr", "nl", "no", "pa", "pl", "pt", "px", "ro", "ru",
+                                "sk", "sl", "sq", "sr", "sv", "ta", "te", "th", "tr", "uk", "ur", "vi", "zh"};
 
 std::string xmlEscape(const std::string& s) {
     std::string out;
     for (char c : s) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
@@ -54,7 +57,10 @@ bool makeTexts(const std::string& tablePath, const std::string& outPath) {
     // The table: "[Key]" starts a key, then one "code = text" line per language; a language
     // without a line gets the English text.
     std::ifstream in(tablePath);
-    if (!in) { std::fprintf(stderr, "%s: cannot read\n", tablePath.c_str()); return false; }
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot read\n", tablePath.c_str());
+        return false;
+    }
     std::map<std::string, std::map<std::string, std::string>> texts;
     std::string line, key;
     int number = 0;
@@ -75,14 +81,23 @@ bool makeTexts(const std::string& tablePath, const std::string& outPath) {
         while (!code.empty() && code.front() == ' ') code.erase(code.begin());
         bool known = false;
         for (auto* c : kCodes) known |= code == c;
-        if (!known) { std::fprintf(stderr, "%s:%d: unknown language '%s'\n", tablePath.c_str(), number, code.c_str()); return false; }
-        if (texts[key].count(code)) { std::fprintf(stderr, "%s:%d: '%s' given twice\n", tablePath.c_str(), number, code.c_str()); return false; }
+        if (!known) {
+            std::fprintf(stderr, "%s:%d: unknown language '%s'\n", tablePath.c_str(), number, code.c_str());
+            return false;
+        }
+        if (texts[key].count(code)) {
+            std::fprintf(stderr, "%s:%d: '%s' given twice\n", tablePath.c_str(), number, code.c_str());
+            return false;
+        }
         texts[key][code] = line.substr(eq + 3);
     }
     std::ostringstream out;
     out << kHeader << "<dict>\n";
     for (auto& [k, byCode] : texts) {
-        if (!byCode.count("en")) { std::fprintf(stderr, "%s: key '%s' has no English text\n", tablePath.c_str(), k.c_str()); return false; }
+        if (!byCode.count("en")) {
+            std::fprintf(stderr, "%s: key '%s' has no English text\n", tablePath.c_str(), k.c_str());
+            return false;
+        }
         out << "\t<key>" << xmlEscape(k) << "</key>\n\t<array>\n";
         for (auto* c : kCodes) {
             auto it = byCode.find(c);
@@ -131,8 +146,8 @@ bool writeDefaultHairTable(const std::string& outPath) {
     auto rows = [&out](const char* name, const std::vector<Strand>& strands) {
         for (size_t i = 0; i < strands.size(); ++i) {
             char buf[160];
-            std::snprintf(buf, sizeof buf, "%s %3zu %12.6f %.6f %d   # root %.2f, %.2f\n", name, i,
-                          strands[i].rotation, strands[i].length, strands[i].style, strands[i].x, strands[i].y);
+            std::snprintf(buf, sizeof buf, "%s %3zu %12.6f %.6f %d   # root %.2f, %.2f\n", name, i, strands[i].rotation,
+                          strands[i].length, strands[i].style, strands[i].x, strands[i].y);
             out << buf;
         }
     };

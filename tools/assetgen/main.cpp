@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <set>
 #include <string>
 
@@ -44,11 +44,16 @@ int main(int argc, char** argv) {
             v = argv[++i];
             return true;
         };
-        if (a == "--root") { if (!next(root)) return usage(); }
-        else if (a == "--out") { if (!next(out)) return usage(); }
-        else if (a == "--only") { if (!next(only)) return usage(); }
-        else if (a == "--preview") { if (!next(preview)) return usage(); }
-        else return usage();
+        if (a == "--root") {
+            if (!next(root)) return usage();
+        } else if (a == "--out") {
+            if (!next(out)) return usage();
+        } else if (a == "--only") {
+            if (!next(only)) return usage();
+        } else if (a == "--preview") {
+            if (!next(preview)) return usage();
+        } else
+            return usage();
     }
     if (root.empty()) return usage();
     const std::string resources = root + "/Resources";
@@ -60,7 +65,10 @@ int main(int argc, char** argv) {
 
     char workTemplate[] = "/tmp/assetgen.XXXXXX";
     const char* work = ::mkdtemp(workTemplate);
-    if (!work) { std::perror("mkdtemp"); return 1; }
+    if (!work) {
+        std::perror("mkdtemp");
+        return 1;
+    }
 
     int failures = 0, made = 0;
     std::set<std::string> names;
@@ -74,7 +82,9 @@ int main(int argc, char** argv) {
         if (row.kind == "authored") {
             // Written by hand and committed; the generator only checks that it is there.
             ok = exists(resources + "/" + item.name);
-            if (ok && out != resources) ok = std::system(("cp " + shellQuote(resources + "/" + item.name) + " " + shellQuote(path)).c_str()) == 0;
+            if (ok && out != resources)
+                ok = std::system(("cp " + shellQuote(resources + "/" + item.name) + " " + shellQuote(path)).c_str()) ==
+                     0;
             if (!ok) std::fprintf(stderr, "%s: hand-written file missing\n", item.name.c_str());
         } else if (row.kind.rfind("sound.", 0) == 0) {
             ok = makeSound(item, path, work);
@@ -114,7 +124,8 @@ int main(int argc, char** argv) {
             while (dirent* e = ::readdir(d)) {
                 std::string n = e->d_name;
                 if (n == "." || n == "..") continue;
-                if (!names.count(n)) std::fprintf(stderr, "warning: %s is in Resources but not in the manifest\n", n.c_str());
+                if (!names.count(n))
+                    std::fprintf(stderr, "warning: %s is in Resources but not in the manifest\n", n.c_str());
             }
             ::closedir(d);
         }

@@ -127,9 +127,9 @@ TEST_F(ActionManagerTest, CallRemovingItsOwnTargetStopsTheSequenceAndFreesTheNod
         Node* child = Node::create();
         parent->addChild(child);
         bool ranPastRemoval = false;
-        child->runAction(Sequence::create(
-            DelayTime::create(0.1f), CallFuncN::create([](Node* self) { self->removeFromParent(); }),
-            MoveBy::create(0.f, {5.f, 0.f}), CallFunc::create([&] { ranPastRemoval = true; })));
+        child->runAction(
+            Sequence::create(DelayTime::create(0.1f), CallFuncN::create([](Node* self) { self->removeFromParent(); }),
+                             MoveBy::create(0.f, {5.f, 0.f}), CallFunc::create([&] { ranPastRemoval = true; })));
         // A sibling action on the same node, after the sequence in order: removed too.
         child->runAction(RepeatForever::create(MoveBy::create(0.05f, {1.f, 0.f})));
         frames(6);
@@ -146,8 +146,8 @@ TEST_F(ActionManagerTest, CallRemovingItsOwnTargetStopsTheSequenceAndFreesTheNod
     RefPtr<Node> lonely = Node::create();
     lonely->onEnter();
     pool_.drain();
-    lonely->runAction(Sequence::create(CallFunc::create([&] { lonely = nullptr; }),
-                                       MoveBy::create(0.f, {1.f, 0.f}), DelayTime::create(1.f)));
+    lonely->runAction(Sequence::create(CallFunc::create([&] { lonely = nullptr; }), MoveBy::create(0.f, {1.f, 0.f}),
+                                       DelayTime::create(1.f)));
     lonely->runAction(MoveBy::create(1.f, {1.f, 0.f}));
     frames(1);
     EXPECT_EQ(Node::getLiveNodeCount(), liveBefore + 1);
@@ -160,10 +160,11 @@ TEST_F(ActionManagerTest, ActionsAddedDuringAnUpdateStartNowAndStepFromTheNextUp
     RefPtr<Node> other = Node::create();
     other->onEnter();
     node_->runAction(Sequence::create(CallFuncN::create([&](Node* self) {
-        self->stopAllActions();
-        self->runAction(MoveBy::create(1.f, {64.f, 0.f}));
-        other->runAction(MoveBy::create(1.f, {0.f, 64.f}));
-    }), MoveBy::create(1.f, {0.f, -100.f})));
+                                          self->stopAllActions();
+                                          self->runAction(MoveBy::create(1.f, {64.f, 0.f}));
+                                          other->runAction(MoveBy::create(1.f, {0.f, 64.f}));
+                                      }),
+                                      MoveBy::create(1.f, {0.f, -100.f})));
     frames(1, kExactStep);
     EXPECT_EQ(node_->getPosition(), Vec2(0.f, 0.f));
     EXPECT_EQ(other->getPosition(), Vec2(0.f, 0.f));

@@ -84,7 +84,7 @@ TEST_F(AnimateTest, FramesShowInTurnForEachLoopAndTheLastOneStaysOrTheOriginalRe
     sprite_->runAction(Animate::create(anim));
     steps(64);  // 4 frames x 0.125 s x 2 loops = 1 s
     EXPECT_EQ(sprite_->shown, (std::vector<std::string>{"1.png@1", "2.png@8", "3.png@16", "4.png@24", "1.png@32",
-                                                         "2.png@40", "3.png@48", "4.png@56"}));
+                                                        "2.png@40", "3.png@48", "4.png@56"}));
     EXPECT_EQ(sprite_->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(sprite_->picture, "4.png");
 
@@ -126,8 +126,8 @@ TEST_F(AnimateTest, CustomActionRunningAnAnimationOnItsTargetKeepsTheRhythm) {
                                                               SwapPictureAfter::create("B.png", 0.125f),
                                                               SwapPictureAfter::create("A.png", 0.125f))));
     steps(48);
-    EXPECT_EQ(sprite_->shown, (std::vector<std::string>{"A.png@8", "B.png@16", "A.png@24", "A.png@32", "B.png@40",
-                                                         "A.png@48"}));
+    EXPECT_EQ(sprite_->shown,
+              (std::vector<std::string>{"A.png@8", "B.png@16", "A.png@24", "A.png@32", "B.png@40", "A.png@48"}));
     sprite_->stopAllActions();  // cancels the pending swaps too: they are the target's own actions
     steps(20);
     EXPECT_EQ(sprite_->shown.size(), 6u);

@@ -35,8 +35,11 @@ struct State {
 };
 
 State read(const Node& n) {
-    return {n.getPosition(), {n.getScaleX(), n.getScaleY()}, {n.getRotationSkewX(), n.getRotationSkewY()},
-            n.getOpacity(), n.isVisible()};
+    return {n.getPosition(),
+            {n.getScaleX(), n.getScaleY()},
+            {n.getRotationSkewX(), n.getRotationSkewY()},
+            n.getOpacity(),
+            n.isVisible()};
 }
 
 void expectNear(const State& a, const State& b) {
@@ -85,21 +88,52 @@ TEST_F(CloneReverseTest, ClonesRepeatAndReversesUndo) {
         bool reverseUndoes;
     };
     const Case cases[] = {
-        {"MoveBy", [] { return MoveBy::create(0.5f, {30.f, -20.f}); }, true},
-        {"JumpBy", [] { return JumpBy::create(0.5f, {30.f, 5.f}, 10.f, 2); }, true},
+        {"MoveBy",
+         [] {
+             return MoveBy::create(0.5f, {30.f, -20.f});
+         },
+         true},
+        {"JumpBy",
+         [] {
+             return JumpBy::create(0.5f, {30.f, 5.f}, 10.f, 2);
+         },
+         true},
         {"RotateBy", [] { return RotateBy::create(0.5f, 45.f, -30.f); }, true},
         {"ScaleBy", [] { return ScaleBy::create(0.5f, 2.f, 4.f); }, true},
         {"FadeIn", [] { return FadeIn::create(0.25f); }, true},
         {"Show", [] { return Show::create(); }, true},
-        {"Sequence", [] { return Sequence::create(MoveBy::create(0.25f, {10.f, 0.f}), RotateBy::create(0.25f, 90.f),
-                                                  Show::create()); }, true},
-        {"Spawn", [] { return Spawn::create(MoveBy::create(0.5f, {0.f, 10.f}), ScaleBy::create(0.25f, 2.f)); }, true},
-        {"Repeat", [] { return Repeat::create(MoveBy::create(0.125f, {3.f, 4.f}), 3); }, true},
-        {"EaseBackOut", [] { return EaseBackOut::create(MoveBy::create(0.5f, {50.f, 0.f})); }, true},
+        {"Sequence",
+         [] {
+             return Sequence::create(MoveBy::create(0.25f, {10.f, 0.f}), RotateBy::create(0.25f, 90.f), Show::create());
+         },
+         true},
+        {"Spawn",
+         [] {
+             return Spawn::create(MoveBy::create(0.5f, {0.f, 10.f}), ScaleBy::create(0.25f, 2.f));
+         },
+         true},
+        {"Repeat",
+         [] {
+             return Repeat::create(MoveBy::create(0.125f, {3.f, 4.f}), 3);
+         },
+         true},
+        {"EaseBackOut",
+         [] {
+             return EaseBackOut::create(MoveBy::create(0.5f, {50.f, 0.f}));
+         },
+         true},
         {"EaseSineOut", [] { return EaseSineOut::create(RotateBy::create(0.5f, 30.f)); }, true},
-        {"MoveTo", [] { return MoveTo::create(0.5f, {100.f, 100.f}); }, false},
+        {"MoveTo",
+         [] {
+             return MoveTo::create(0.5f, {100.f, 100.f});
+         },
+         false},
         {"RotateTo", [] { return RotateTo::create(0.5f, 90.f); }, false},
-        {"Place", [] { return Place::create({-5.f, -6.f}); }, false},
+        {"Place",
+         [] {
+             return Place::create({-5.f, -6.f});
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -55,15 +55,17 @@ TEST_F(CompositeActionTest, SequenceRunsEveryZeroLengthPartOnceWhenItIsReached) 
         SCOPED_TRACE(testing::Message() << "dt " << dt);
         std::vector<std::string> log;
         double clock = 0;
-        auto mark = [&](const char* what) { return CallFunc::create([&log, &clock, what] {
-            log.push_back(std::string(what) + "@" + std::to_string(int(clock * 1000 + 0.5)));
-        }); };
+        auto mark = [&](const char* what) {
+            return CallFunc::create([&log, &clock, what] {
+                log.push_back(std::string(what) + "@" + std::to_string(int(clock * 1000 + 0.5)));
+            });
+        };
         RefPtr<SetTagOnStart> tagger = SetTagOnStart::create(77);
         node_->setOpacity(255);
         node_->setTag(0);
-        node_->runAction(Sequence::create(mark("a"), DelayTime::create(0.5f), FadeTo::create(0.f, 100),
-                                          mark("b"), tagger.get(), DelayTime::create(0.f), mark("c"),
-                                          DelayTime::create(0.5f), mark("d"), nullptr));
+        node_->runAction(Sequence::create(mark("a"), DelayTime::create(0.5f), FadeTo::create(0.f, 100), mark("b"),
+                                          tagger.get(), DelayTime::create(0.f), mark("c"), DelayTime::create(0.5f),
+                                          mark("d"), nullptr));
         while (node_->getNumberOfRunningActions() > 0 && clock < 5) {
             clock += dt;
             manager().update(dt);
@@ -92,7 +94,7 @@ TEST_F(CompositeActionTest, SequenceSplitsTimeByDurationsAndPassesOvershootIntoI
     EXPECT_EQ(node_->getPosition(), Vec2(5.f, 0.f));
     seq->update(0.625f);  // jumps past the first part's end: it lands, then the second is half way
     EXPECT_EQ(node_->getPosition(), Vec2(10.f, 5.f));
-    seq->update(1.25f);   // beyond the end: the last part extrapolates
+    seq->update(1.25f);  // beyond the end: the last part extrapolates
     EXPECT_EQ(node_->getPositionX(), 10.f);
     EXPECT_FLOAT_EQ(node_->getPositionY(), 10.f + 10.f / 3.f);
     seq->update(1.f);
@@ -137,8 +139,8 @@ TEST_F(CompositeActionTest, RepeatRunsItsCountOfCyclesWhateverTheStep) {
         SCOPED_TRACE(testing::Message() << "dt " << dt);
         int calls = 0;
         node_->setPosition(0.f, 0.f);
-        node_->runAction(Repeat::create(
-            Sequence::create(MoveBy::create(0.25f, {1.f, 0.f}), CallFunc::create([&] { ++calls; })), 3));
+        node_->runAction(
+            Repeat::create(Sequence::create(MoveBy::create(0.25f, {1.f, 0.f}), CallFunc::create([&] { ++calls; })), 3));
         frames(int(0.75f / dt) + 2, dt);
         EXPECT_EQ(calls, 3);
         EXPECT_EQ(node_->getPositionX(), 3.f);
@@ -156,14 +158,14 @@ TEST_F(CompositeActionTest, RepeatRunsItsCountOfCyclesWhateverTheStep) {
 // steps over 0.5 s cycles still give six cycles in three seconds.
 TEST_F(CompositeActionTest, RepeatForeverNeverEndsAndCarriesLeftoverTime) {
     int calls = 0;
-    node_->runAction(RepeatForever::create(
-        Sequence::create(MoveBy::create(0.5f, {1.f, 0.f}), CallFunc::create([&] { ++calls; }))));
+    node_->runAction(
+        RepeatForever::create(Sequence::create(MoveBy::create(0.5f, {1.f, 0.f}), CallFunc::create([&] { ++calls; }))));
     frames(10, 0.3f);
     EXPECT_EQ(calls, 6);
     EXPECT_NEAR(node_->getPositionX(), 6.f, 1e-4f);
     frames(3, 0.5f);  // 3.0 s + 1.5 s
     EXPECT_EQ(calls, 9);
-    frames(1, 2.f);   // one step over four cycles runs each of them
+    frames(1, 2.f);  // one step over four cycles runs each of them
     EXPECT_EQ(calls, 13);
     EXPECT_NEAR(node_->getPositionX(), 13.f, 1e-4f);
     EXPECT_EQ(node_->getNumberOfRunningActions(), 1u);
@@ -179,8 +181,8 @@ TEST_F(CompositeActionTest, RepeatForeverNeverEndsAndCarriesLeftoverTime) {
 TEST_F(CompositeActionTest, SpawnRunsPartsTogetherAndRestsTheShorterOnes) {
     int calls = 0;
     node_->setOpacity(255);
-    node_->runAction(Spawn::create(MoveBy::create(1.f, {64.f, 0.f}), FadeTo::create(0.5f, 0),
-                                   CallFunc::create([&] { ++calls; })));
+    node_->runAction(
+        Spawn::create(MoveBy::create(1.f, {64.f, 0.f}), FadeTo::create(0.5f, 0), CallFunc::create([&] { ++calls; })));
     frames(1, kExactStep);
     EXPECT_EQ(calls, 1);
     frames(31, kExactStep);

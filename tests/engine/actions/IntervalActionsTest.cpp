@@ -32,7 +32,9 @@ std::vector<float> position(const Node& n) { return {n.getPositionX(), n.getPosi
 std::vector<float> scale(const Node& n) { return {n.getScaleX(), n.getScaleY()}; }
 std::vector<float> skews(const Node& n) { return {n.getRotationSkewX(), n.getRotationSkewY()}; }
 std::vector<float> opacity(const Node& n) { return {float(n.getOpacity())}; }
-std::vector<float> color(const Node& n) { return {float(n.getColor().r), float(n.getColor().g), float(n.getColor().b)}; }
+std::vector<float> color(const Node& n) {
+    return {float(n.getColor().r), float(n.getColor().g), float(n.getColor().b)};
+}
 
 }  // namespace
 
@@ -50,22 +52,51 @@ TEST_F(IntervalActionTest, TweensEndOnTheirFrameExactlyOnTheEndValueAndPassTheMi
         std::vector<float> end;
     };
     const Case cases[] = {
-        {"MoveTo", [](Node& n) { n.setPosition(0.3f, 0.1f); }, [] { return MoveTo::create(0.3f, {0.1f, 0.7f}); },
-         position, {0.2f, 0.4f}, {0.1f, 0.7f}},
-        {"MoveBy", [](Node& n) { n.setPosition(0.1f, 5.f); }, [] { return MoveBy::create(0.3f, {0.2f, -5.f}); },
-         position, {0.2f, 2.5f}, {0.1f + 0.2f, 0.f}},
-        {"ScaleTo two scales", [](Node& n) { n.setScale(0.8f); }, [] { return ScaleTo::create(0.3f, 0.7f, 1.3f); },
-         scale, {0.75f, 1.05f}, {0.7f, 1.3f}},
-        {"ScaleBy", [](Node& n) { n.setScale(0.5f, 2.f); }, [] { return ScaleBy::create(0.3f, 3.f); },
-         scale, {1.f, 4.f}, {1.5f, 6.f}},
-        {"RotateBy", [](Node& n) { n.setRotation(10.f); }, [] { return RotateBy::create(0.3f, -30.f, 50.f); },
-         skews, {-5.f, 35.f}, {-20.f, 60.f}},
-        {"FadeTo", [](Node& n) { n.setOpacity(255); }, [] { return FadeTo::create(0.3f, 7); },
-         opacity, {131.f}, {7.f}},
+        {"MoveTo",
+         [](Node& n) { n.setPosition(0.3f, 0.1f); },
+         [] {
+             return MoveTo::create(0.3f, {0.1f, 0.7f});
+         },
+         position,
+         {0.2f, 0.4f},
+         {0.1f, 0.7f}},
+        {"MoveBy",
+         [](Node& n) { n.setPosition(0.1f, 5.f); },
+         [] {
+             return MoveBy::create(0.3f, {0.2f, -5.f});
+         },
+         position,
+         {0.2f, 2.5f},
+         {0.1f + 0.2f, 0.f}},
+        {"ScaleTo two scales",
+         [](Node& n) { n.setScale(0.8f); },
+         [] { return ScaleTo::create(0.3f, 0.7f, 1.3f); },
+         scale,
+         {0.75f, 1.05f},
+         {0.7f, 1.3f}},
+        {"ScaleBy",
+         [](Node& n) { n.setScale(0.5f, 2.f); },
+         [] { return ScaleBy::create(0.3f, 3.f); },
+         scale,
+         {1.f, 4.f},
+         {1.5f, 6.f}},
+        {"RotateBy",
+         [](Node& n) { n.setRotation(10.f); },
+         [] { return RotateBy::create(0.3f, -30.f, 50.f); },
+         skews,
+         {-5.f, 35.f},
+         {-20.f, 60.f}},
+        {"FadeTo", [](Node& n) { n.setOpacity(255); }, [] { return FadeTo::create(0.3f, 7); }, opacity, {131.f}, {7.f}},
         {"FadeOut", [](Node& n) { n.setOpacity(200); }, [] { return FadeOut::create(0.3f); }, opacity, {100.f}, {0.f}},
         {"FadeIn", [](Node& n) { n.setOpacity(55); }, [] { return FadeIn::create(0.3f); }, opacity, {155.f}, {255.f}},
-        {"TintTo", [](Node& n) { n.setColor({255, 0, 100}); }, [] { return TintTo::create(0.3f, 55, 200, 100); },
-         color, {155.f, 100.f, 100.f}, {55.f, 200.f, 100.f}},
+        {"TintTo",
+         [](Node& n) {
+             n.setColor({255, 0, 100});
+         },
+         [] { return TintTo::create(0.3f, 55, 200, 100); },
+         color,
+         {155.f, 100.f, 100.f},
+         {55.f, 200.f, 100.f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,15 +121,15 @@ TEST_F(IntervalActionTest, RotateToTurnsByTheDifferenceToTheCurrentAngleModulo36
         float middle, end;
     };
     const Case cases[] = {
-        {0, 720, 180, 360},     // one full clockwise turn
-        {0, 340, -10, -20},     // a tilt of 20 degrees anticlockwise
-        {350, 10, 360, 370},    // 20 degrees clockwise, through 360
-        {10, 350, 0, -10},      // 20 degrees anticlockwise, through 0
-        {370, 10, 370, 370},    // already there modulo 360: no jump back to 10
-        {-350, 10, -350, -350}, // fmod keeps the sign: -350 is 10
-        {0, -190, 85, 170},     // below -180: plus 360 once
-        {10, 200, -75, -160},   // above 180: less 360 once
-        {-100, -280, -190, -280}, // exactly -180 stays: the turn goes anticlockwise
+        {0, 720, 180, 360},        // one full clockwise turn
+        {0, 340, -10, -20},        // a tilt of 20 degrees anticlockwise
+        {350, 10, 360, 370},       // 20 degrees clockwise, through 360
+        {10, 350, 0, -10},         // 20 degrees anticlockwise, through 0
+        {370, 10, 370, 370},       // already there modulo 360: no jump back to 10
+        {-350, 10, -350, -350},    // fmod keeps the sign: -350 is 10
+        {0, -190, 85, 170},        // below -180: plus 360 once
+        {10, 200, -75, -160},      // above 180: less 360 once
+        {-100, -280, -190, -280},  // exactly -180 stays: the turn goes anticlockwise
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.target);

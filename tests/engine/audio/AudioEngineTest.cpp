@@ -154,7 +154,10 @@ TEST_F(AudioEngineTest, BackendFollowsPauseResumeAndMusicReplacement) {
 }
 
 TEST_F(AudioEngineTest, VolumesAreClampedAndANonNumberIsRefused) {
-    struct Case { float asked; float kept; };
+    struct Case {
+        float asked;
+        float kept;
+    };
     const Case cases[] = {{0.5f, 0.5f}, {2.f, 1.f}, {-1.f, 0.f}, {INFINITY, 1.f}, {NAN, 1.f}};
     for (const auto& c : cases) {
         audio.setEffectsVolume(1.f);

@@ -16,8 +16,13 @@ namespace {
 // A mono 16-bit PCM WAV of `samples` samples of a quiet square wave.
 std::string wav(uint32_t samples) {
     std::string out;
-    auto u32 = [&out](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i))); };
-    auto u16 = [&out](uint16_t v) { out.push_back(static_cast<char>(v)); out.push_back(static_cast<char>(v >> 8)); };
+    auto u32 = [&out](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    auto u16 = [&out](uint16_t v) {
+        out.push_back(static_cast<char>(v));
+        out.push_back(static_cast<char>(v >> 8));
+    };
     const uint32_t rate = 22050, bytes = samples * 2;
     out += "RIFF";
     u32(36 + bytes);

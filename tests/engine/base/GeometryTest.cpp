@@ -10,12 +10,16 @@ using engine::Rect;
 using engine::Vec2;
 
 TEST(RectTest, ContainmentIncludesEdgesAndEmptyBoxesHoldNothing) {
-    struct Case { Rect r; Vec2 p; bool inside; };
+    struct Case {
+        Rect r;
+        Vec2 p;
+        bool inside;
+    };
     const Case cases[] = {
         {Rect(0, 0, 10, 10), Vec2(0, 0), true},
         {Rect(0, 0, 10, 10), Vec2(10, 10), true},
         {Rect(0, 0, 10, 10), Vec2(10.01f, 5), false},
-        {Rect(5, 5, 0, 10), Vec2(5, 5), false},   // zero width: a node at scale 0
+        {Rect(5, 5, 0, 10), Vec2(5, 5), false},  // zero width: a node at scale 0
         {Rect(5, 5, 10, 0), Vec2(5, 5), false},
         {Rect(5, 5, 0, 0), Vec2(5, 5), false},
     };

@@ -17,8 +17,10 @@ TEST(ValueTest, DictionaryKeepsFirstPositionAndLastValueOfARepeatedKey) {
 }
 
 TEST(ValueTest, SortedDictionaryOrdersKeysBytewiseAndLooksUpLikeAnInsertionOne) {
-    std::vector<Value::Entry> entries = {{"zeta", Value::integer(1)}, {"Alpha", Value::integer(2)},
-                                         {"alpha", Value::integer(3)}, {"", Value::integer(4)}};
+    std::vector<Value::Entry> entries = {{"zeta", Value::integer(1)},
+                                         {"Alpha", Value::integer(2)},
+                                         {"alpha", Value::integer(3)},
+                                         {"", Value::integer(4)}};
     Value sorted = Value::dictionary(entries, Value::KeyOrder::Sorted);
     Value inOrder = Value::dictionary(entries);
     std::vector<std::string> keys;
@@ -45,7 +47,13 @@ TEST(ValueTest, MissesYieldNullAndFallbacksNeverThrowOrDangle) {
 
 TEST(ValueTest, ConversionsBetweenNumbersAndBoolsButNotStrings) {
     const double big = 1e30;
-    struct Case { Value v; bool b; int i; int64_t i64; double d; };
+    struct Case {
+        Value v;
+        bool b;
+        int i;
+        int64_t i64;
+        double d;
+    };
     const Case cases[] = {
         {Value::boolean(true), true, 1, 1, 1.0},
         {Value::integer(-7), true, -7, -7, -7.0},
@@ -91,7 +99,7 @@ TEST(ValueTest, StringsKeepTheirAddressWhileAnyHandleHoldsTheTree) {
     for (int i = 0; i < 64; ++i) items.push_back(Value::string("text number " + std::to_string(i)));
     Value root = Value::dictionary({{"short", Value::string("s")}, {"list", Value::array(items)}});
     items.clear();
-    const char* shortText = root["short"].c_str();   // small enough to sit inline in a std::string
+    const char* shortText = root["short"].c_str();  // small enough to sit inline in a std::string
     const char* listText = root["list"].at(63).c_str();
     const char* keyText = root.entries()[0].key.c_str();
 

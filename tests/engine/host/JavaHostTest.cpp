@@ -40,16 +40,17 @@ TEST(JavaHostTest, AnAbsentMethodIsAnEmptyHandleAndTracedAsMissing) {
 
     JavaHost& host = JavaHost::getInstance();
     EXPECT_FALSE(host.findStaticMethod(kActivity, "showMore", "()Llumetta/host/HostActivity;"));
-    EXPECT_FALSE(host.findStaticMethod(kActivity, "call_multilang", "(I)V"));      // other signature
-    EXPECT_FALSE(host.findStaticMethod(kBridge, "call_multilang", kStringVoid));   // other class
+    EXPECT_FALSE(host.findStaticMethod(kActivity, "call_multilang", "(I)V"));     // other signature
+    EXPECT_FALSE(host.findStaticMethod(kBridge, "call_multilang", kStringVoid));  // other class
     EXPECT_TRUE(host.findStaticMethod(kActivity, "call_multilang", kStringVoid));
     EXPECT_EQ(recorder.missing().size(), 3u);
     EXPECT_TRUE(recorder.calls().empty());
-    EXPECT_EQ(recorder.traceLines(), (std::vector<std::string>{
-                                         "host lumetta/host/HostActivity showMore ()Llumetta/host/HostActivity; missing",
-                                         "host lumetta/host/HostActivity call_multilang (I)V missing",
-                                         "host lumetta/host/AndroidJNI call_multilang (Ljava/lang/String;)V missing",
-                                     }));
+    EXPECT_EQ(recorder.traceLines(),
+              (std::vector<std::string>{
+                  "host lumetta/host/HostActivity showMore ()Llumetta/host/HostActivity; missing",
+                  "host lumetta/host/HostActivity call_multilang (I)V missing",
+                  "host lumetta/host/AndroidJNI call_multilang (Ljava/lang/String;)V missing",
+              }));
 }
 
 TEST(JavaHostTest, ACallPassesTheTextOfHostStringsAndIsRecordedWithItsArguments) {
@@ -59,9 +60,8 @@ TEST(JavaHostTest, ACallPassesTheTextOfHostStringsAndIsRecordedWithItsArguments)
         seen = args;
         return JavaValue::text("ignored by the game");
     });
-    recorder.add(kBridge, "mixed", "(ZILjava/lang/String;)I", [](const std::vector<JavaValue>& args) {
-        return JavaValue(args[1].intValue() * 2);
-    });
+    recorder.add(kBridge, "mixed", "(ZILjava/lang/String;)I",
+                 [](const std::vector<JavaValue>& args) { return JavaValue(args[1].intValue() * 2); });
 
     callWithText(kActivity, "call_multilang", "54");
     ASSERT_EQ(seen.size(), 1u);
@@ -69,8 +69,8 @@ TEST(JavaHostTest, ACallPassesTheTextOfHostStringsAndIsRecordedWithItsArguments)
 
     JavaHost& host = JavaHost::getInstance();
     JavaString s = host.newString("Image_Save.png");
-    JavaValue result = host.callStaticMethod(host.findStaticMethod(kBridge, "mixed", "(ZILjava/lang/String;)I"),
-                                             {true, 21, s});
+    JavaValue result =
+        host.callStaticMethod(host.findStaticMethod(kBridge, "mixed", "(ZILjava/lang/String;)I"), {true, 21, s});
     host.releaseString(s);
     EXPECT_EQ(result.intValue(), 42);
 
@@ -78,10 +78,11 @@ TEST(JavaHostTest, ACallPassesTheTextOfHostStringsAndIsRecordedWithItsArguments)
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].args, (std::vector<JavaValue>{true, 21, JavaValue::text("Image_Save.png")}));
     EXPECT_EQ(recorder.callCount("call_multilang"), 1u);
-    EXPECT_EQ(recorder.traceLines(), (std::vector<std::string>{
-                                         "host lumetta/host/HostActivity call_multilang (Ljava/lang/String;)V 54",
-                                         "host lumetta/host/AndroidJNI mixed (ZILjava/lang/String;)I true 21 Image_Save.png",
-                                     }));
+    EXPECT_EQ(recorder.traceLines(),
+              (std::vector<std::string>{
+                  "host lumetta/host/HostActivity call_multilang (Ljava/lang/String;)V 54",
+                  "host lumetta/host/AndroidJNI mixed (ZILjava/lang/String;)I true 21 Image_Save.png",
+              }));
     EXPECT_EQ(host.liveStringCount(), 0u);
 }
 
@@ -145,7 +146,7 @@ TEST(JavaHostTest, AFoundHandleOutlivesRemovalAndMethodsMayCallBackIntoTheHost) 
     EXPECT_TRUE(host.hasStaticMethod(kBridge, "added", "()V"));
     auto events = recorder.events();
     ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[1].kind, HostEvent::Kind::Call);    // reported before the method runs
+    EXPECT_EQ(events[1].kind, HostEvent::Kind::Call);  // reported before the method runs
     EXPECT_EQ(events[2].methodName, "added");
 }
 
@@ -164,7 +165,9 @@ TEST(JavaHostTest, ThreadsMayLookUpCallAndChangeTheRegistryAtOnce) {
     });
     std::vector<std::thread> callers;
     for (int t = 0; t < 4; ++t)
-        callers.emplace_back([] { for (int i = 0; i < 500; ++i) callWithText(kBridge, "ScaleMyView", std::to_string(i)); });
+        callers.emplace_back([] {
+            for (int i = 0; i < 500; ++i) callWithText(kBridge, "ScaleMyView", std::to_string(i));
+        });
     for (auto& c : callers) c.join();
     stop = true;
     churn.join();

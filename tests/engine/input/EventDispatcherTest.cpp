@@ -104,12 +104,14 @@ TEST_F(EventDispatcherTest, TheNodeDrawnInFrontIsAskedFirst) {
     };
     const Case cases[] = {
         {"equal z: the later arrival draws on top", {{"a", -1, 0}, {"b", -1, 0}}, {"b began", "a began"}},
-        {"higher z first, whatever the arrival", {{"a", -1, 3}, {"b", -1, 1}, {"c", -1, 2}},
+        {"higher z first, whatever the arrival",
+         {{"a", -1, 3}, {"b", -1, 1}, {"c", -1, 2}},
          {"a began", "c began", "b began"}},
         {"a child with negative z draws behind its parent, one with z 0 in front",
          {{"parent", -1, 0}, {"behind", 0, -1}, {"front", 0, 0}},
          {"front began", "parent began", "behind began"}},
-        {"a whole subtree ranks by its root's z", {{"low", -1, -5}, {"lowChild", 0, 9}, {"high", -1, 0}},
+        {"a whole subtree ranks by its root's z",
+         {{"low", -1, -5}, {"lowChild", 0, 9}, {"high", -1, 0}},
          {"high began", "lowChild began", "low began"}},
     };
     for (const Case& c : cases) {
@@ -158,9 +160,13 @@ TEST_F(EventDispatcherTest, AClaimThatSwallowsStopsTheTouchAndOnlyClaimersHearTh
     };
     const Case cases[] = {
         {"swallowed by the front pad", true, {100, 100}, {"front began", "front moved", "front ended"}},
-        {"not swallowed: both claim and both hear the rest", false, {100, 100},
+        {"not swallowed: both claim and both hear the rest",
+         false,
+         {100, 100},
          {"front began", "back began", "front moved", "back moved", "front ended", "back ended"}},
-        {"not swallowed, the back pad misses: it hears only the beginning", false, {400, 400},
+        {"not swallowed, the back pad misses: it hears only the beginning",
+         false,
+         {400, 400},
          {"front began", "back began (missed)", "front moved", "front ended"}},
     };
     for (const Case& c : cases) {
@@ -285,8 +291,12 @@ TEST_F(EventDispatcherTest, ACancelledTouchGoesToItsClaimersCancelHandler) {
 TEST_F(EventDispatcherTest, KeysReachRunningListenersPressedThenReleased) {
     auto listen = [this](const std::string& name, Node* node) {
         auto* keys = engine::EventListenerKeyboard::create();
-        keys->onKeyPressed = [this, name](int code, Event*) { heard.push_back(name + " pressed " + std::to_string(code)); };
-        keys->onKeyReleased = [this, name](int code, Event*) { heard.push_back(name + " released " + std::to_string(code)); };
+        keys->onKeyPressed = [this, name](int code, Event*) {
+            heard.push_back(name + " pressed " + std::to_string(code));
+        };
+        keys->onKeyReleased = [this, name](int code, Event*) {
+            heard.push_back(name + " released " + std::to_string(code));
+        };
         dispatcher().addEventListenerWithSceneGraphPriority(keys, node);
     };
     RefPtr<Node> offstage(Node::create());
@@ -338,7 +348,8 @@ TEST_F(EventDispatcherTest, TouchesReportDesignLocationsOfA576By768Window) {
 TEST_F(EventDispatcherTest, AccelerationArrivesOnlyWhileTheAccelerometerAndInputAreOn) {
     int readings = 0;
     dispatcher().addEventListenerWithSceneGraphPriority(
-        engine::EventListenerAcceleration::create([&](engine::Acceleration* a, Event*) { readings += a->x > 0; }), layer);
+        engine::EventListenerAcceleration::create([&](engine::Acceleration* a, Event*) { readings += a->x > 0; }),
+        layer);
     engine::Acceleration tilt;
     tilt.x = 0.5;
     auto send = [&] {

@@ -27,8 +27,9 @@ Image strand() {
             const float a = std::fmin(std::fmax(half - off, 0.f), 1.f);
             const bool hole = y > 50 && y < 60 && off < 2.f;
             if (a > 0.f && !hole && y > 4 && y < 86)
-                image.setPixel(x, y, Color4B(static_cast<uint8_t>(90 + x * 4), static_cast<uint8_t>(200 - y), 60,
-                                             static_cast<uint8_t>(255 * a)));
+                image.setPixel(x, y,
+                               Color4B(static_cast<uint8_t>(90 + x * 4), static_cast<uint8_t>(200 - y), 60,
+                                       static_cast<uint8_t>(255 * a)));
         }
     return image;
 }
@@ -57,10 +58,12 @@ TEST_F(DrawSavingsPixelsTest, TrimmedSpritesLookAsTheyDoDrawnWhole) {
     };
     const Case cases[] = {
         {"as it is", [](Sprite*) {}},
-        {"turned and tinted", [](Sprite* s) { s->setRotation(37.f), s->setColor(Color3B(250, 120, 30)), s->setOpacity(170); }},
+        {"turned and tinted",
+         [](Sprite* s) { s->setRotation(37.f), s->setColor(Color3B(250, 120, 30)), s->setOpacity(170); }},
         {"scaled up unevenly", [](Sprite* s) { s->setScale(5.3f, 3.1f); }},
         {"scaled down", [](Sprite* s) { s->setScale(0.45f), s->setRotation(-12.f); }},
-        {"mirrored both ways", [](Sprite* s) { s->setFlippedX(true), s->setFlippedY(true), s->setRotation(80.f), s->setScale(2.f); }},
+        {"mirrored both ways",
+         [](Sprite* s) { s->setFlippedX(true), s->setFlippedY(true), s->setRotation(80.f), s->setScale(2.f); }},
         {"a rectangle of the picture", [](Sprite* s) { s->setTextureRect(Rect(10, 30, 22, 50)), s->setScale(4.f); }},
         {"stretched over another box", [](Sprite* s) { s->setContentSize(Size(120, 60)), s->setRotation(15.f); }},
         {"added as light", [](Sprite* s) { s->setBlendFunc(BlendFunc::additive()), s->setScale(3.f); }},
@@ -130,7 +133,8 @@ TEST_F(DrawSavingsPixelsTest, PartsHiddenByOpaquePicturesLaterAreLeftOutWithTheF
     Image ground(300, 200);
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 300; ++x)
-            ground.setPixel(x, y, Color4B(static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y), 255));
+            ground.setPixel(
+                x, y, Color4B(static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y), 255));
     Image panel(90, 60, Color4B(240, 200, 40, 255));
     for (int x = 0; x < 90; ++x) panel.setPixel(x, 0, Color4B(240, 200, 40, 100));  // a soft top rim
     Texture2D* groundTexture = Texture2D::createWithImage(ground);
@@ -144,7 +148,8 @@ TEST_F(DrawSavingsPixelsTest, PartsHiddenByOpaquePicturesLaterAreLeftOutWithTheF
         {"inside", [](Sprite* s) { s->setPosition(300, 420); }},
         {"across the left edge", [](Sprite* s) { s->setPosition(210, 400); }},
         {"across the bottom edge, scaled", [](Sprite* s) { s->setPosition(330, 300), s->setScale(2.5f, 1.7f); }},
-        {"mirrored and tinted", [](Sprite* s) { s->setPosition(380, 450), s->setFlippedX(true), s->setColor(Color3B(90, 250, 90)); }},
+        {"mirrored and tinted",
+         [](Sprite* s) { s->setPosition(380, 450), s->setFlippedX(true), s->setColor(Color3B(90, 250, 90)); }},
         {"faded: hides nothing", [](Sprite* s) { s->setPosition(300, 420), s->setOpacity(128); }},
         {"turned: not counted", [](Sprite* s) { s->setPosition(300, 420), s->setRotation(20); }},
     };

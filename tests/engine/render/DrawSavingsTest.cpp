@@ -45,7 +45,8 @@ bool inOutline(const std::vector<Texture2D::Band>& bands, float x, float y) {
 // The pixels the outline's bands cover together.
 float outlineArea(const std::vector<Texture2D::Band>& bands) {
     float area = 0;
-    for (const auto& b : bands) area += (b.bottom - b.top) * (b.topRight - b.topLeft + b.bottomRight - b.bottomLeft) / 2;
+    for (const auto& b : bands)
+        area += (b.bottom - b.top) * (b.topRight - b.topLeft + b.bottomRight - b.bottomLeft) / 2;
     return area;
 }
 
@@ -57,7 +58,8 @@ Rect drawnBox(Node* node, const DrawSavings& savings) {
     renderer.setBatchObserver([&](const Quad* quads, std::size_t n, Texture2D*, BlendFunc) {
         for (std::size_t i = 0; i < n; ++i) {
             const Vec2 a = quads[i].bottomLeft.position, b = quads[i].topRight.position;  // a mirror swaps them
-            box = box.unionWithRect(Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
+            box = box.unionWithRect(
+                Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
         }
     });
     renderer.beginFrame();
@@ -76,7 +78,8 @@ TEST(TextureOutlineTest, HoldsEveryShownPixelWithItsMarginInBandsThatNeverOverla
     for (int y = 2; y < 6; ++y)
         for (int x = 3; x < 9; ++x) blobs.push_back({x, y}), blobs.push_back({x + 20, y + 40});  // two, far apart
     for (int a = 0; a < 360; ++a)
-        ring.push_back({static_cast<int>(20 + 15 * std::cos(a * 0.01745f)), static_cast<int>(30 + 25 * std::sin(a * 0.01745f))});
+        ring.push_back(
+            {static_cast<int>(20 + 15 * std::cos(a * 0.01745f)), static_cast<int>(30 + 25 * std::sin(a * 0.01745f))});
     struct Case {
         const char* name;
         int width, height;
@@ -92,7 +95,8 @@ TEST(TextureOutlineTest, HoldsEveryShownPixelWithItsMarginInBandsThatNeverOverla
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RefPtr<Texture2D> texture = adoptRef(Texture2D::newWithImage(pictureWith(c.width, c.height, c.shown, Color4B(200, 10, 10, 128))));
+        RefPtr<Texture2D> texture =
+            adoptRef(Texture2D::newWithImage(pictureWith(c.width, c.height, c.shown, Color4B(200, 10, 10, 128))));
         EXPECT_EQ(texture->getVisibleRect(), c.bounds);
         EXPECT_FALSE(texture->isOpaque());
         const auto& bands = texture->getVisibleOutline();
@@ -150,7 +154,8 @@ TEST(DrawSavingsTest, OnlyOpaquePicturesShownUntintedUnscaledAndFullyOpaqueSkipB
         SCOPED_TRACE(c.name);
         Renderer renderer;
         std::vector<BlendFunc> blends;
-        renderer.setBatchObserver([&](const Quad*, std::size_t, Texture2D*, BlendFunc blend) { blends.push_back(blend); });
+        renderer.setBatchObserver(
+            [&](const Quad*, std::size_t, Texture2D*, BlendFunc blend) { blends.push_back(blend); });
         Sprite* sprite = Sprite::createWithTexture(c.texture);
         sprite->setPosition(100, 100);
         c.dress(sprite);
@@ -213,10 +218,8 @@ TEST(DrawSavingsTest, AnOpaqueCoverCutsTheUprightPictureBeneathIntoThePiecesArou
     // The panel hides its box less a unit of margin all round (filtering reaches half a texel);
     // a cover of less than a 64-unit square is not worth the extra quads.
     const Case cases[] = {
-        {"inside", Vec2(200, 150), 255, 198.f * 98.f},
-        {"across a corner", Vec2(0, 0), 255, 99.f * 49.f},
-        {"over a sliver", Vec2(-90, 150), 255, 0.f},
-        {"beside it", Vec2(520, 150), 255, 0.f},
+        {"inside", Vec2(200, 150), 255, 198.f * 98.f}, {"across a corner", Vec2(0, 0), 255, 99.f * 49.f},
+        {"over a sliver", Vec2(-90, 150), 255, 0.f},   {"beside it", Vec2(520, 150), 255, 0.f},
         {"faded", Vec2(200, 150), 254, 0.f},
     };
     for (const Case& c : cases) {
@@ -269,10 +272,12 @@ TEST(TextureOutlineTest, JoinsBandsWhenTheJoinFillsFewMorePixels) {
         const int left = static_cast<int>(10 + std::sin(3.14159f * y / kHeight));
         for (int x = left; x < left + kThickness; ++x) strand.push_back({x, y});
     }
-    RefPtr<Texture2D> texture = adoptRef(Texture2D::newWithImage(pictureWith(kWidth, kHeight, strand, Color4B(90, 60, 20, 255))));
+    RefPtr<Texture2D> texture =
+        adoptRef(Texture2D::newWithImage(pictureWith(kWidth, kHeight, strand, Color4B(90, 60, 20, 255))));
     const auto& bands = texture->getVisibleOutline();
     for (auto [x, y] : strand)
-        ASSERT_TRUE(inOutline(bands, static_cast<float>(x), static_cast<float>(y))) << "the pixel at " << x << ", " << y;
+        ASSERT_TRUE(inOutline(bands, static_cast<float>(x), static_cast<float>(y)))
+            << "the pixel at " << x << ", " << y;
     EXPECT_EQ(bands.size(), 2u);
     EXPECT_LT(outlineArea(bands), 1.1f * (kThickness + 4) * kHeight) << "the outline should still follow the strand";
 }
@@ -287,7 +292,8 @@ TEST(TextureOutlineTest, CutsACurlWhereTheWholeOutlineCostsLeast) {
         const int left = static_cast<int>(50 + 40 * std::sin(3.14159f * y / 60.f));
         for (int x = left; x < left + kThickness; ++x) curl.push_back({x, y});
     }
-    RefPtr<Texture2D> texture = adoptRef(Texture2D::newWithImage(pictureWith(kWidth, kHeight, curl, Color4B(90, 60, 20, 255))));
+    RefPtr<Texture2D> texture =
+        adoptRef(Texture2D::newWithImage(pictureWith(kWidth, kHeight, curl, Color4B(90, 60, 20, 255))));
     const auto& bands = texture->getVisibleOutline();
     for (auto [x, y] : curl)
         for (float dy : {-1.f, 0.f, 1.f, 2.f})
@@ -383,12 +389,15 @@ TEST(DrawSavingsTest, OnlyQuadsThatCannotChangeThePictureAreLeftOut) {
             savings.leaveOutQuadsThatChangeNothing = saving;
             renderer.setSavings(savings);
             std::vector<Texture2D*> batches;
-            renderer.setBatchObserver([&](const Quad*, std::size_t, Texture2D* texture, BlendFunc) { batches.push_back(texture); });
+            renderer.setBatchObserver(
+                [&](const Quad*, std::size_t, Texture2D* texture, BlendFunc) { batches.push_back(texture); });
             renderer.beginFrame();
             root->visit(&renderer, AffineTransform::identity());
             renderer.endFrame();
-            if (saving && c.leftOut) EXPECT_EQ(batches, std::vector<Texture2D*>({picture}));
-            else EXPECT_EQ(batches, std::vector<Texture2D*>({picture, other, picture})) << "saving " << saving;
+            if (saving && c.leftOut)
+                EXPECT_EQ(batches, std::vector<Texture2D*>({picture}));
+            else
+                EXPECT_EQ(batches, std::vector<Texture2D*>({picture, other, picture})) << "saving " << saving;
         }
     }
     AutoreleasePool::current().drain();

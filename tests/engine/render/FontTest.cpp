@@ -67,7 +67,7 @@ TEST_F(FontTest, NamesResolveToFilesAndUnknownOnesFallBackToDejaVuWithOneLine) {
     std::filesystem::copy_file(kDejaVu, fonts_.file("MarkerFelt-Regular.ttf"));
     FontResolver& resolver = FontResolver::getInstance();
 
-    EXPECT_EQ(resolver.resolve("hpunk_0"), resources_.file("hpunk_0.ttf"));      // a packaged font
+    EXPECT_EQ(resolver.resolve("hpunk_0"), resources_.file("hpunk_0.ttf"));  // a packaged font
     EXPECT_EQ(resolver.resolve("hpunk_0.ttf"), resources_.file("hpunk_0.ttf"));
     EXPECT_EQ(std::filesystem::path(resolver.resolve("DejaVu Sans")).filename(), "DejaVuSans.ttf");
     EXPECT_TRUE(std::filesystem::exists(resolver.resolve("Arial")));
@@ -135,7 +135,11 @@ TEST_F(FontTest, PictureIsPremultipliedWhiteOfTheMeasuredSize) {
 }
 
 TEST_F(FontTest, AlignmentPlacesTheTextInItsBox) {
-    struct Case { TextHAlignment h; TextVAlignment v; const char* where; };
+    struct Case {
+        TextHAlignment h;
+        TextVAlignment v;
+        const char* where;
+    };
     const Case cases[] = {
         {TextHAlignment::Left, TextVAlignment::Top, "left top"},
         {TextHAlignment::Center, TextVAlignment::Center, "centre"},

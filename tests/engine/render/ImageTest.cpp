@@ -56,15 +56,14 @@ std::string be(uint32_t v, int bytes) {
 
 // The first bytes of a PNG stating the size; nothing of the picture follows.
 std::string pngStating(uint32_t width, uint32_t height) {
-    return "\x89PNG\r\n\x1a\n"s + be(13, 4) + "IHDR" + be(width, 4) + be(height, 4) +
-           "\x08\x06\x00\x00\x00"s + be(0, 4);
+    return "\x89PNG\r\n\x1a\n"s + be(13, 4) + "IHDR" + be(width, 4) + be(height, 4) + "\x08\x06\x00\x00\x00"s +
+           be(0, 4);
 }
 
 // The first bytes of a JPEG (an APP0 segment, then the frame header) stating the size.
 std::string jpegStating(uint32_t width, uint32_t height) {
-    return "\xFF\xD8\xFF\xE0"s + be(16, 2) + "JFIF\0\x01\x01\0\0\x01\0\x01\0\0"s +
-           "\xFF\xC0"s + be(17, 2) + "\x08" + be(height, 2) + be(width, 2) +
-           "\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01"s;
+    return "\xFF\xD8\xFF\xE0"s + be(16, 2) + "JFIF\0\x01\x01\0\0\x01\0\x01\0\0"s + "\xFF\xC0"s + be(17, 2) + "\x08" +
+           be(height, 2) + be(width, 2) + "\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01"s;
 }
 
 // Top row red, bottom row blue, a half-transparent green pixel (premultiplied) at (1, 0).
@@ -113,7 +112,10 @@ TEST(ImageTest, DecodesJpegAndReportsWhyAFileCannotBeRead) {
     EXPECT_GT(p.b, 245);
     EXPECT_EQ(p.a, 255);
 
-    struct Case { std::string path; std::string reason; };
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
     const Case cases[] = {
         {dir.file("missing.png"), "cannot open"},
         {kFixtures + "not_a_picture.png", "cannot decode"},
@@ -129,14 +131,17 @@ TEST(ImageTest, DecodesJpegAndReportsWhyAFileCannotBeRead) {
 
 TEST(ImageTest, RefusesOtherFormatsAndStatedSizesBeyondTheLimitsBeforeDecoding) {
     const std::string hugeSide = std::to_string(Image::kMaxSide + 1);
-    struct Case { const char* what; std::string bytes; std::string reason; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string reason;
+    };
     const Case cases[] = {
         // Other formats' headers, 19 bytes or so, that their decoders would allocate gigabytes for.
         {"a PNM stating 60000 x 60000", "P6\n60000 60000\n255\n", "not a PNG or JPEG"},
         {"a GIF stating 65535 x 65535", "GIF89a\xFF\xFF\xFF\xFF\x00\x00\x00"s, "not a PNG or JPEG"},
         {"a TGA of no width", "\0\0\x02\0\0\0\0\0\0\0\0\0\0\0\x04\0\x20\x28"s, "not a PNG or JPEG"},
-        {"a BMP", "BM\x36\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\xFF\xFF\0\0\xFF\xFF\0\0\x01\0\x18\0"s,
-         "not a PNG or JPEG"},
+        {"a BMP", "BM\x36\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\xFF\xFF\0\0\xFF\xFF\0\0\x01\0\x18\0"s, "not a PNG or JPEG"},
         {"a PNG too wide", pngStating(Image::kMaxSide + 1, 1), hugeSide + " x 1 pixels, beyond the limit"},
         {"a PNG too tall", pngStating(1, 100000), "1 x 100000 pixels, beyond the limit"},
         {"a PNG of too many pixels", pngStating(4097, 4097), "4097 x 4097 pixels, beyond the limit"},

@@ -273,7 +273,12 @@ TEST(ParticleSystemTest, BadFilesLogOneLineNamingTheFileAndEmitNothing) {
 TEST(ParticleSystemTest, TheParticleCountIsCappedWithOneLineNamingTheFile) {
     const std::string burst = readText(kDir + "burst.plist");
     const std::string cap = std::to_string(ParticleSystem::kMaxParticles);
-    struct Case { const char* what; std::string maxParticles; int total; bool logged; };
+    struct Case {
+        const char* what;
+        std::string maxParticles;
+        int total;
+        bool logged;
+    };
     const Case cases[] = {
         {"a hundred million", "<integer>100000000</integer>", ParticleSystem::kMaxParticles, true},
         {"a real beyond any integer", "<real>1e30</real>", ParticleSystem::kMaxParticles, true},
@@ -321,7 +326,11 @@ TEST(ParticleSystemTest, SizesBeyondTheBoundAreTakenWithinItWithOneLineNamingThe
         text = replaced(text, "<integer>10</integer>", "<integer>10000</integer>");
         return replaced(text, "<real>0.5</real>", "<real>1e-30</real>");
     };
-    struct Case { const char* what; std::string file; bool logged; };
+    struct Case {
+        const char* what;
+        std::string file;
+        bool logged;
+    };
     const Case cases[] = {
         {"near the largest float", sized("1e38", "0", "1e38", "0"), true},
         {"only the start variance", sized("20", "1e38", "-1", "0"), true},
@@ -360,7 +369,7 @@ TEST_F(GLPixelTest, ParticleBurstDrawsInTheSystemsSpaceThenNothingOnceItEnds) {
     RefPtr<ParticleSystem> system(ParticleSystem::create(kDir + "burst.plist"));
     system->setPosition(200, 300);
     system->setScale(2.f);  // the 20-unit squares cover 40 units
-    step(system.get(), 3);   // the first particle
+    step(system.get(), 3);  // the first particle
     ASSERT_EQ(system->getParticleCount(), 1u);
 
     auto frame = [&] {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
@@ -69,8 +69,8 @@ TEST_F(RenderTextureTest, DrawsThroughTheDirectorsRendererAndLogsMisuse) {
     texture->begin();  // twice
     texture->end();
     EXPECT_EQ(renderer.getCurrentRenderTarget(), nullptr);
-    texture->end();                      // without begin
-    texture->visitNode(solidSprite());   // outside begin/end
+    texture->end();                     // without begin
+    texture->visitNode(solidSprite());  // outside begin/end
     EXPECT_FALSE(texture->saveToFile("/no/such/folder/picture.png"));
     EXPECT_EQ(engine.log().count("", "RenderTexture"), 3u);
     EXPECT_TRUE(engine.log().contains("/no/such/folder/"));

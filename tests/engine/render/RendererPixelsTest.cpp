@@ -6,9 +6,9 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
-#include "engine/render/GL.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/DrawSavings.h"
+#include "engine/render/GL.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramState.h"
@@ -38,8 +38,7 @@ TEST_F(GLPixelTest, HalfTransparentQuadBlendsPremultipliedOverOpaqueOne) {
     // Left: a half-transparent red texture (premultiplied on load), white vertex colour.
     renderer.drawQuad(Quad::fromRect(Rect(0, 0, 384, 1024), kOpaqueWhite), solid(Color4B(255, 0, 0, 128)));
     // Right: a white texture tinted by a half-transparent red vertex colour.
-    renderer.drawQuad(Quad::fromRect(Rect(384, 0, 384, 1024),
-                                     QuadVertex::premultipliedColor(Color3B(255, 0, 0), 128)),
+    renderer.drawQuad(Quad::fromRect(Rect(384, 0, 384, 1024), QuadVertex::premultipliedColor(Color3B(255, 0, 0), 128)),
                       nullptr);
     Image frame = renderer.readPixels();
     renderer.endFrame();
@@ -110,9 +109,9 @@ TEST_F(GLPixelTest, RenderTargetReadsBackAtDesignSizeTopRowFirstAndSavesAsRgb) {
     Image image = target->readImage();
     ASSERT_EQ(image.getWidth(), 768);
     ASSERT_EQ(image.getHeight(), 1024);
-    EXPECT_TRUE(colorNear(image.getPixel(5, 0), Color4B(255, 0, 0, 255)));      // first row: the top
-    EXPECT_TRUE(colorNear(image.getPixel(5, 1023), Color4B(0, 255, 0, 255)));   // last row: the bottom
-    EXPECT_TRUE(colorNear(image.getPixel(400, 512), Color4B(0, 0, 0, 0)));      // untouched: transparent
+    EXPECT_TRUE(colorNear(image.getPixel(5, 0), Color4B(255, 0, 0, 255)));     // first row: the top
+    EXPECT_TRUE(colorNear(image.getPixel(5, 1023), Color4B(0, 255, 0, 255)));  // last row: the bottom
+    EXPECT_TRUE(colorNear(image.getPixel(400, 512), Color4B(0, 0, 0, 0)));     // untouched: transparent
 
     EXPECT_TRUE(colorNear(screen.getPixel(50, 1000), kOpaqueWhite));
     EXPECT_TRUE(colorNear(screen.getPixel(400, 512), Color4B(0, 0, 255, 255)));  // target drawing stayed off it
@@ -174,7 +173,7 @@ void main()
     EXPECT_TRUE(colorNear(frame.getPixel(100, 500), Color4B(0, 255, 0, 255)));
     EXPECT_TRUE(colorNear(frame.getPixel(300, 500), Color4B(0, 255, 0, 255)));
     EXPECT_TRUE(colorNear(frame.getPixel(600, 500), Color4B(128, 0, 0, 255)));  // blue -> red, halved, over black
-    EXPECT_EQ(calls, 2);  // once per batch drawn
+    EXPECT_EQ(calls, 2);                                                        // once per batch drawn
     EXPECT_EQ(renderer.getDrawCallCount(), 2u);
     GLProgramCache::getInstance().removeGLProgram("swap_program");
 }

@@ -25,8 +25,16 @@ TEST_F(RendererTest, BatchesWhileTextureStateAndBlendStayTheSame) {
     RefPtr<Texture2D> b(Texture2D::createWithImage(Image(1, 1, Color4B(0, 255, 0, 255))));
     RefPtr<GLProgramState> s1(GLProgramState::create(GLProgramCache::getInstance().getDefaultProgram()));
     RefPtr<GLProgramState> s2(GLProgramState::create(GLProgramCache::getInstance().getDefaultProgram()));
-    struct Draw { Texture2D* texture; GLProgramState* state; BlendFunc blend; };
-    struct Case { const char* what; std::vector<Draw> draws; unsigned calls; };
+    struct Draw {
+        Texture2D* texture;
+        GLProgramState* state;
+        BlendFunc blend;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Draw> draws;
+        unsigned calls;
+    };
     const BlendFunc normal;
     const Case cases[] = {
         {"one texture", {{a.get(), s1.get(), normal}, {a.get(), s1.get(), normal}, {a.get(), s1.get(), normal}}, 1},
@@ -103,11 +111,21 @@ TEST_F(RendererTest, RenderTargetsStackAndReadBackTheirClearColourWithoutGL) {
 TEST_F(RendererTest, MisusedTargetsAreLoggedAndLeaveTheScreenCurrent) {
     Renderer renderer;
     RefPtr<RenderTarget> target(RenderTarget::create(4, 4));
-    struct Case { const char* what; std::function<void()> misuse; const char* line; };
+    struct Case {
+        const char* what;
+        std::function<void()> misuse;
+        const char* line;
+    };
     const Case cases[] = {
         {"pop without push", [&] { renderer.popRenderTarget(); }, "without a pushed target"},
         {"end without begin", [&] { target->end(renderer); }, "call begin() first"},
-        {"begin left open", [&] { renderer.beginFrame(); target->begin(renderer); renderer.endFrame(); }, "end()"},
+        {"begin left open",
+         [&] {
+             renderer.beginFrame();
+             target->begin(renderer);
+             renderer.endFrame();
+         },
+         "end()"},
         {"empty size", [&] { EXPECT_EQ(RenderTarget::create(0, 10), nullptr); }, "0 x 10"},
     };
     for (const auto& c : cases) {

@@ -16,8 +16,8 @@ TEST_F(SpriteBatchNodeTest, TakesAnyNumberOfItsOwnSpritesWhichTheDirectorDrawsIn
     Renderer renderer;  // without GL: counts what it would draw
     engine.director().setRenderer(&renderer);
     Scene* scene = Scene::create();
-    SpriteBatchNode* drops = SpriteBatchNode::create(lumetta::test::writePicture("drop.png", 8, 8,
-                                                                                 Color4B(0, 0, 255, 255)), 500);
+    SpriteBatchNode* drops =
+        SpriteBatchNode::create(lumetta::test::writePicture("drop.png", 8, 8, Color4B(0, 0, 255, 255)), 500);
     scene->addChild(drops);
     engine.director().runWithScene(scene);
     for (int i = 0; i < 600; ++i) {  // past the capacity

@@ -38,16 +38,16 @@ TEST_F(SpritePixelsTest, ChildrenDrawByZThenArrivalWithNegativeZBehindTheParent)
     // A red parent over (284..484, 412..612); children placed in its space.
     Sprite* parent = box(kRed, Rect(284, 412, 200, 200));
     scene->addChild(parent);
-    parent->addChild(box(kGreen, Rect(-50, 90, 300, 20)), -1);   // a bar behind the parent
+    parent->addChild(box(kGreen, Rect(-50, 90, 300, 20)), -1);  // a bar behind the parent
     Sprite* blue = box(kBlue, Rect(70, 120, 60, 60));
     parent->addChild(blue, 1);
-    parent->addChild(box(kYellow, Rect(100, 120, 60, 60)), 1);   // same z, later: over blue
-    parent->addChild(box(kMagenta, Rect(0, 145, 200, 10)), 0);   // latest, but lower z: under both
+    parent->addChild(box(kYellow, Rect(100, 120, 60, 60)), 1);  // same z, later: over blue
+    parent->addChild(box(kMagenta, Rect(0, 145, 200, 10)), 0);  // latest, but lower z: under both
 
     Image first = frame();
-    EXPECT_TRUE(colorNear(at(first, 10, 10), kBlack));      // cleared
-    EXPECT_TRUE(colorNear(at(first, 250, 512), kGreen));    // the bar shows beside the parent...
-    EXPECT_TRUE(colorNear(at(first, 384, 512), kRed));      // ...and is covered by it
+    EXPECT_TRUE(colorNear(at(first, 10, 10), kBlack));    // cleared
+    EXPECT_TRUE(colorNear(at(first, 250, 512), kGreen));  // the bar shows beside the parent...
+    EXPECT_TRUE(colorNear(at(first, 384, 512), kRed));    // ...and is covered by it
     EXPECT_TRUE(colorNear(at(first, 300, 562), kMagenta));
     EXPECT_TRUE(colorNear(at(first, 360, 562), kBlue));
     EXPECT_TRUE(colorNear(at(first, 400, 562), kYellow));

@@ -33,7 +33,7 @@ TEST_F(SpriteTest, MissingPictureShowsThePlaceholderWithOneLineNamingIt) {
 
 TEST_F(SpriteTest, SetTextureStretchesToTheBoxButAFrameBringsItsOwnSize) {
     Sprite* sprite = Sprite::create("no such picture.png");  // 64 x 64
-    sprite->setTexture(kPicture);                           // 4 x 4 picture
+    sprite->setTexture(kPicture);                            // 4 x 4 picture
     EXPECT_EQ(sprite->getContentSize(), Size(64, 64));
     EXPECT_EQ(sprite->getTextureRect(), Rect(0, 0, 4, 4));
     sprite->setSpriteFrame(SpriteFrame::create(kPicture, Rect(0, 0, 4, 2)));

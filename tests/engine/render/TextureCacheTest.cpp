@@ -118,7 +118,11 @@ TEST_F(TextureCacheTest, UnreadablePictureGivesCheckerPlaceholderAndOneLineNamin
 
 TEST_F(TextureCacheTest, AHostilePictureGivesThePlaceholderAndOneLineWithTheReason) {
     // Named as pictures the game ships, holding what a broken or planted file might.
-    struct Case { const char* name; std::string bytes; const char* reason; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
     const Case cases[] = {
         {"pnm_inside.png", "P6\n60000 60000\n255\n", "not a PNG or JPEG"},
         {"no_width.png", "\0\0\x02\0\0\0\0\0\0\0\0\0\0\0\x04\0\x20\x28"s, "not a PNG or JPEG"},
@@ -146,7 +150,11 @@ TEST_F(TextureCacheTest, APictureCutShortOrDamagedInAnyChunkGivesThePlaceholderA
     ASSERT_EQ(whole.size(), 224u);  // chunks: IHDR 8, gAMA 33, tIME 49, tEXt 68, IDAT 130, tEXt 173, IEND 212
     std::string damaged = whole;
     damaged[90] ^= 0x20;  // a letter of the comment, under its old CRC
-    struct Case { const char* what; std::string bytes; bool placeholder; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool placeholder;
+    };
     const Case cases[] = {
         {"whole", whole, false},
         {"cut inside gAMA", whole.substr(0, 41), true},
@@ -193,10 +201,10 @@ TEST_F(TextureCacheTest, PurgingDropsOnlyTheCachesOwnReferences) {
 
     cache.removeAllTextures();
     EXPECT_EQ(cache.getTextureCount(), 0u);
-    EXPECT_EQ(held->getReferenceCount(), 1u);               // the holder's, alive and whole
+    EXPECT_EQ(held->getReferenceCount(), 1u);  // the holder's, alive and whole
     EXPECT_EQ(held->getPixel(0, 0), Color4B(255, 0, 0, 255));
     Texture2D* reloaded = cache.addImage("rows_4x4.png");
-    EXPECT_NE(reloaded, held.get());                         // read again from the file
+    EXPECT_NE(reloaded, held.get());  // read again from the file
     EXPECT_EQ(reloaded->getPixel(0, 0), Color4B(255, 0, 0, 255));
 }
 
@@ -217,7 +225,7 @@ TEST_F(TextureCacheTest, APrefetchedPictureLoadsAsAPlainLoadWouldAndBadFilesAreR
     cache.removeAllTextures();
 
     cache.prefetchImage("rows_4x4.png");
-    cache.prefetchImage("rows_4x4.png");       // asked twice: decoded once
+    cache.prefetchImage("rows_4x4.png");            // asked twice: decoded once
     cache.prefetchImage(kImages + "rows_4x4.png");  // the same file by its path
     Texture2D* ahead = cache.addImage("rows_4x4.png");
     EXPECT_NE(ahead, plain.get());

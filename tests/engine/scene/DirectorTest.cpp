@@ -73,8 +73,8 @@ TEST_F(DirectorTest, OfTwoReplacementsInOneFrameTheLastWinsAndTheOthersAreReleas
     ASSERT_NE(engine.runningScene(), nullptr);
     EXPECT_EQ(engine.runningScene()->getName(), "c");
     // b, dropped, was never entered; it goes with the frame's autoreleased objects.
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:exitStart", "a:exit", "a:cleanup", "a:destroyed",
-                                                 "c:enter", "c:enterDone", "b:destroyed"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:exitStart", "a:exit", "a:cleanup", "a:destroyed", "c:enter",
+                                                 "c:enterDone", "b:destroyed"}));
     engine.frames(120);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "a's timer"), 0);
 
@@ -106,8 +106,8 @@ TEST_F(DirectorTest, AFrameRunsItsStepsInTheDocumentedOrder) {
     director.replaceScene(next);
     journal.clear();
     engine.frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"posted", "input", "update", "timer", "scene next",
-                                                 "next:enter", "next:enterDone", "draw next"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"posted", "input", "update", "timer", "scene next", "next:enter",
+                                                 "next:enterDone", "draw next"}));
 
     // Paused: nothing ticks, but posted work, input and drawing go on.
     director.pause();
@@ -155,7 +155,9 @@ TEST_F(DirectorTest, ConvertToGLStretchesEachAxisOfA576By768Window) {
     director.setFrameSize(engine::Size(576, 768));
     director.setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::ExactFit);
     EXPECT_EQ(director.getWinSize(), engine::Size(768, 1024));
-    struct Case { Vec2 view, design; };
+    struct Case {
+        Vec2 view, design;
+    };
     const Case cases[] = {
         {{0, 0}, {0, 1024}},       // top left of the window
         {{576, 768}, {768, 0}},    // bottom right

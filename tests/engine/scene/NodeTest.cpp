@@ -58,12 +58,14 @@ TEST_F(NodeTest, AddingAChildTwiceLogsHowToFixItAndKeepsTheFirstParent) {
 }
 
 TEST_F(NodeTest, BoundingBoxFollowsAnchorScaleAndRotation) {
-    struct Case { Vec2 anchor; float sx, sy, rot; Rect box; };
+    struct Case {
+        Vec2 anchor;
+        float sx, sy, rot;
+        Rect box;
+    };
     const Case cases[] = {
-        {{0, 0}, 1, 1, 0, Rect(100, 200, 40, 20)},
-        {{0.5f, 0.5f}, 1, 1, 0, Rect(80, 190, 40, 20)},
-        {{0.5f, 0.5f}, 2, 0.5f, 0, Rect(60, 195, 80, 10)},
-        {{0.5f, 0.5f}, 1, 1, 90, Rect(90, 180, 20, 40)},
+        {{0, 0}, 1, 1, 0, Rect(100, 200, 40, 20)},         {{0.5f, 0.5f}, 1, 1, 0, Rect(80, 190, 40, 20)},
+        {{0.5f, 0.5f}, 2, 0.5f, 0, Rect(60, 195, 80, 10)}, {{0.5f, 0.5f}, 1, 1, 90, Rect(90, 180, 20, 40)},
         {{0.5f, 0.5f}, -1, 1, 0, Rect(80, 190, 40, 20)},  // mirrored, same box
         {{0.5f, 0.5f}, 0, 0, 0, Rect(100, 200, 0, 0)},
     };
@@ -174,8 +176,9 @@ TEST_F(NodeTest, AWalkWithoutARendererTakesEveryDrawingNodeAndSortsTheTreeAsDraw
     root->addChild(Sprite::create(fixtures + "/images/rows_4x4.png"), 3, 1);
     root->addChild(group, -2, 2);
     root->addChild(sparks, 1, 3);
-    root->addChild(SkeletonAnimation::createWithJsonFile(fixtures + "/skeleton/figure.json",
-                                                         fixtures + "/skeleton/figure.atlas"), 1, 4);
+    root->addChild(
+        SkeletonAnimation::createWithJsonFile(fixtures + "/skeleton/figure.json", fixtures + "/skeleton/figure.atlas"),
+        1, 4);
     group->addChild(Label::createWithSystemFont("hello", "Arial", 20), 5, 5);
     group->addChild(Sprite::create(fixtures + "/images/rows_4x4.png"), -1, 6);
     root->getChildByTag(1)->setLocalZOrder(0);

@@ -116,11 +116,20 @@ TEST_F(SchedulerTest, ReschedulingAPendingTimerChangesOnlyItsInterval) {
         {"a pending one-shot keeps its first delay", {0, 0, 3.0f}, 10, {0, 0, 1.0f}, {180}},
         {"a pending one-shot asked again with delay 0 still waits", {0, 0, 1.0f}, 30, {0, 0, 0}, {60}},
         {"repeating: the first delay stands, the interval changes",
-         {1.0f, kRepeatForever, 2.0f}, 10, {0.5f, kRepeatForever, 0.1f}, {120, 150, 180, 210, 240}},
+         {1.0f, kRepeatForever, 2.0f},
+         10,
+         {0.5f, kRepeatForever, 0.1f},
+         {120, 150, 180, 210, 240}},
         {"after a firing the next comes one new interval after it",
-         {0.5f, kRepeatForever, 0}, 40, {1.0f, kRepeatForever, 0}, {30, 90, 150, 210}},
+         {0.5f, kRepeatForever, 0},
+         40,
+         {1.0f, kRepeatForever, 0},
+         {30, 90, 150, 210}},
         {"the repeat count stands; without a delay the first firing waits one new interval",
-         {0.5f, 1, 0}, 10, {0.25f, kRepeatForever, 0}, {15, 30}},
+         {0.5f, 1, 0},
+         10,
+         {0.25f, kRepeatForever, 0},
+         {15, 30}},
     };
     for (const bool keyed : {false, true}) {
         for (const Case& c : cases) {
@@ -135,8 +144,8 @@ TEST_F(SchedulerTest, ReschedulingAPendingTimerChangesOnlyItsInterval) {
                 } else if (!second) {
                     probe->schedule([this](float dt) { probe->tick(dt); }, "tick", a.interval, a.repeat, a.delay);
                 } else {
-                    probe->schedule([&](float) { secondCallbackFires.push_back(probe->now()); }, "tick",
-                                    a.interval, a.repeat, a.delay);
+                    probe->schedule([&](float) { secondCallbackFires.push_back(probe->now()); }, "tick", a.interval,
+                                    a.repeat, a.delay);
                 }
             };
             arm(c.first, false);
@@ -161,12 +170,12 @@ TEST_F(SchedulerTest, TimersAndUpdatesWaitWhileTheNodeIsNotRunning) {
     scene->addChild(offstage.get());  // enters: frame 100 was the last one off stage
     engine.frames(30);                // 0.5 s on stage
     offstage->removeFromParentAndCleanup(false);
-    engine.frames(200);               // its clock stands
+    engine.frames(200);  // its clock stands
     EXPECT_TRUE(offstage->fires.empty());
     EXPECT_EQ(offstage->updates, everyFrame(101, 130));
 
     scene->addChild(offstage.get());
-    engine.frames(30);                // the other half second
+    engine.frames(30);  // the other half second
     EXPECT_EQ(offstage->fires, std::vector<int>{360});
     EXPECT_EQ(offstage->updates.size(), 60u);
 }

@@ -166,7 +166,7 @@ TEST_F(TransitionTest, InputIsOffForTheWholeTransitionAndOnAfterItWhateverTheInc
     engine.keyRelease(engine::kKeyBack);
     engine.tap(100, 100);
     dispatcher.setEnabled(false);  // the incoming scene switches it off again mid-way
-    engine.frames(28);  // frame 30 after the start: finish; frame 31: the hand-over
+    engine.frames(28);             // frame 30 after the start: finish; frame 31: the hand-over
     EXPECT_EQ(engine.runningScene(), in);
     EXPECT_TRUE(dispatcher.isEnabled());
     EXPECT_TRUE(heard.empty());
@@ -211,8 +211,7 @@ TEST_F(TransitionTest, EverythingOfTheReplacedSceneAndTheTransitionIsFreed) {
         startTransition(1.0f, in);
         runToHandOver(1.0f);
     }
-    EXPECT_EQ(Node::getLiveNodeCount(), before + 2) << "only the incoming scene and its layer\n"
-                                                     << engine.dumpTree();
+    EXPECT_EQ(Node::getLiveNodeCount(), before + 2) << "only the incoming scene and its layer\n" << engine.dumpTree();
 }
 
 TEST_F(TransitionTest, AMissingOrRunningIncomingSceneIsReportedAndDoesNotCrash) {
@@ -246,9 +245,9 @@ TEST_F(TransitionTest, AReplacementDuringATransitionEndsBothOfItsScenes) {
     engine.frames(1);
     cut = true;
     EXPECT_EQ(engine.runningScene()->getName(), "other");
-    EXPECT_EQ(journal, (std::vector<std::string>{"out:exit", "in:enterDone", "out:cleanup", "out:destroyed",
-                                                 "in:exitStart", "in:exit", "in:cleanup", "in:destroyed",
-                                                 "other:enter", "other:enterDone"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"out:exit", "in:enterDone", "out:cleanup", "out:destroyed", "in:exitStart",
+                                        "in:exit", "in:cleanup", "in:destroyed", "other:enter", "other:enterDone"}));
     engine.frames(60);
     EXPECT_EQ(inTicksAfter, 0);
     EXPECT_TRUE(engine.director().getEventDispatcher().isEnabled());

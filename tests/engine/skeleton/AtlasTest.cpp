@@ -51,7 +51,7 @@ TEST(AtlasTest, ReadsPagesRegionsAndTheirPlacesWhateverTheLineEndsAndBlankLines)
     };
     const Expect expected[] = {
         {"arm", 0, Rect(2, 4, 20, 10), true, Size(12, 24), Vec2(1, 3)},  // stored turned: 20 x 10 on the page
-        {"leg", 0, Rect(30, 0, 8, 8), false, Size(8, 8), Vec2()},       // orig defaults to size
+        {"leg", 0, Rect(30, 0, 8, 8), false, Size(8, 8), Vec2()},        // orig defaults to size
         {"head", 1, Rect(0, 0, 16, 16), false, Size(16, 16), Vec2()},
     };
     ASSERT_EQ(atlas.getRegions().size(), 3u);

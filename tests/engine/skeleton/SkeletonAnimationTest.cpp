@@ -118,7 +118,7 @@ TEST_F(SkeletonAnimationTest, SettingReplacesAtOnceAndDropsWhatWaits) {
 
     EXPECT_TRUE(node->setAnimation(1, "Tap", false));
     EXPECT_EQ(node->getCurrentAnimationName(1), "Tap");
-    advance(node.get(), 10);  // long past every end: nothing was left waiting
+    advance(node.get(), 10);                             // long past every end: nothing was left waiting
     EXPECT_EQ(node->getCurrentAnimationName(1), "Tap");  // held at its last pose
 
     // Unknown names and negative tracks change nothing.
@@ -145,10 +145,10 @@ TEST_F(SkeletonAnimationTest, QueuedAnimationStartsWhenTheOneBeforeHasPlayedToIt
         const char* playing;
     };
     const Step steps[] = {
-        {3.95, "Idle"},    {4.05, "Tap"},     // the loop ends at 4 s
-        {5.2, "Tap"},      {5.3, "Idle_EB"},  // Tap lasts 1.25 s: to 5.25
-        {6.7, "Idle_EB"},  {6.8, "Idle"},     // Idle_EB lasts 1.5 s: to 6.75
-        {30.0, "Idle"},                       // loops for ever with nothing behind it
+        {3.95, "Idle"},   {4.05, "Tap"},     // the loop ends at 4 s
+        {5.2, "Tap"},     {5.3, "Idle_EB"},  // Tap lasts 1.25 s: to 5.25
+        {6.7, "Idle_EB"}, {6.8, "Idle"},     // Idle_EB lasts 1.5 s: to 6.75
+        {30.0, "Idle"},                      // loops for ever with nothing behind it
     };
     double now = 2.5;
     for (const Step& s : steps) {
@@ -234,8 +234,7 @@ TEST_F(SkeletonAnimationTest, BadFilesLogOneLineNamingTheFileAndGiveAnEmptySkele
 }
 
 TEST_F(GLPixelTest, SkeletonDrawsItsRegionsInSlotOrderWithSlotAlpha) {
-    RefPtr<SkeletonAnimation> node(
-        SkeletonAnimation::createWithJsonFile(kDir + "figure.json", kDir + "figure.atlas"));
+    RefPtr<SkeletonAnimation> node(SkeletonAnimation::createWithJsonFile(kDir + "figure.json", kDir + "figure.atlas"));
     node->setPosition(384, 512);
     Renderer renderer;
     auto frame = [&] {
@@ -250,8 +249,8 @@ TEST_F(GLPixelTest, SkeletonDrawsItsRegionsInSlotOrderWithSlotAlpha) {
     auto at = [](const Image& image, int x, int y) { return image.getPixel(x, 1023 - y); };
 
     Image setup = frame();
-    EXPECT_TRUE(colorNear(at(setup, 384, 500), Color4B(255, 0, 0, 255)));   // back: red
-    EXPECT_TRUE(colorNear(at(setup, 284, 540), Color4B(0, 0, 255, 255)));   // flag: turned picture, blue on top
+    EXPECT_TRUE(colorNear(at(setup, 384, 500), Color4B(255, 0, 0, 255)));  // back: red
+    EXPECT_TRUE(colorNear(at(setup, 284, 540), Color4B(0, 0, 255, 255)));  // flag: turned picture, blue on top
     EXPECT_TRUE(colorNear(at(setup, 284, 484), Color4B(255, 255, 255, 255)));
     EXPECT_TRUE(colorNear(at(setup, 484, 530), Color4B(0, 128, 0, 255), 2));  // front: green at alpha 0x80
     EXPECT_TRUE(colorNear(at(setup, 250, 512), Color4B(0, 0, 0, 255)));

@@ -14,7 +14,8 @@ namespace {
 
 std::shared_ptr<const SkeletonData> figureData() {
     std::string text;
-    EXPECT_TRUE(FileUtils::getInstance().getContents(std::string(LUMETTA_TEST_FIXTURES) + "/skeleton/figure.json", text));
+    EXPECT_TRUE(
+        FileUtils::getInstance().getContents(std::string(LUMETTA_TEST_FIXTURES) + "/skeleton/figure.json", text));
     std::string why;
     auto data = SkeletonData::parse(text, 1.f, &why);
     EXPECT_TRUE(data) << why;
@@ -41,11 +42,9 @@ TEST(SkeletonTest, TimelinesPoseBonesAndSlotsAtAnyTime) {
     // from 0.75 s.
     const Case cases[] = {
         // Before its first key the translation holds that key; the attachment keeps its setup.
-        {0.0, false, 90, 2, 4, 1, 1, 0, 1, "green"},
-        {0.5, false, 135, 5, 10, 1.5f, 2, 0, 0.5f, "red"},
-        {0.8, false, 162, 8, 16, 1.8f, 2.6f, 0, 0.2f, ""},
-        {1.0, false, 180, 10, 20, 2, 3, 30, 0, ""},
-        {3.0, false, 180, 10, 20, 2, 3, 30, 0, ""},     // held at its end
+        {0.0, false, 90, 2, 4, 1, 1, 0, 1, "green"},       {0.5, false, 135, 5, 10, 1.5f, 2, 0, 0.5f, "red"},
+        {0.8, false, 162, 8, 16, 1.8f, 2.6f, 0, 0.2f, ""}, {1.0, false, 180, 10, 20, 2, 3, 30, 0, ""},
+        {3.0, false, 180, 10, 20, 2, 3, 30, 0, ""},        // held at its end
         {2.5, true, 135, 5, 10, 1.5f, 2, 0, 0.5f, "red"},  // looped back to 0.5 s
     };
     Skeleton skeleton(data);

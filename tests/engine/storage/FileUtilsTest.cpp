@@ -79,7 +79,11 @@ std::size_t entriesIn(const std::string& dir) {
 TEST(FileUtilsAtomicWriteTest, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
     testsupport::ScratchDir dir, elsewhere;
     elsewhere.write("victim", "precious");
-    struct Case { const char* what; std::string linkTarget; std::string untouched; };
+    struct Case {
+        const char* what;
+        std::string linkTarget;
+        std::string untouched;
+    };
     const Case cases[] = {
         {"a link to a file", elsewhere.file("victim"), "victim"},
         {"a dangling link", elsewhere.file("created"), "created"},
@@ -218,12 +222,15 @@ TEST(FileUtilsDataFolderTest, OpeningTheFolderRemovesOnlyOurOwnStaleTemporaries)
     elsewhere.write("victim", "precious");
     const std::vector<std::string> stale = {"UserDefault.plist.tmp-a1B2c3", "Image_Save.png.tmp-ZZZZZZ"};
     const std::vector<std::string> kept = {
-        "UserDefault.plist", "Image_Save.png", "UserDefault.plist.corrupt", "analytics.log",
-        "notes.txt.tmp-a1B2c3",          // a temporary of a file that is not ours
-        "UserDefault.plist.tmp-a1B2c",   // five characters: not a name we make
-        "UserDefault.plist.tmp-a1B2c3d", // seven
-        "Image_Save.png.tmp-ab.de!",     // not letters and digits
-        "UserDefault.plist.tmp-live01",  // a writer holds it: the other instance on this folder
+        "UserDefault.plist",
+        "Image_Save.png",
+        "UserDefault.plist.corrupt",
+        "analytics.log",
+        "notes.txt.tmp-a1B2c3",           // a temporary of a file that is not ours
+        "UserDefault.plist.tmp-a1B2c",    // five characters: not a name we make
+        "UserDefault.plist.tmp-a1B2c3d",  // seven
+        "Image_Save.png.tmp-ab.de!",      // not letters and digits
+        "UserDefault.plist.tmp-live01",   // a writer holds it: the other instance on this folder
     };
     for (const auto& name : stale) dir.write(name, "cut short");
     for (const auto& name : kept) dir.write(name, "kept");
@@ -249,7 +256,11 @@ TEST(FileUtilsDataFolderTest, OpeningTheFolderRemovesOnlyOurOwnStaleTemporaries)
 TEST(FileUtilsDataFolderTest, AFolderThatCannotBeUsedIsSaidOnceInOneLineNamingIt) {
     testsupport::ScratchDir dir;
     dir.write("a file", "not a folder");
-    struct Case { const char* what; std::string folder; const char* why; };
+    struct Case {
+        const char* what;
+        std::string folder;
+        const char* why;
+    };
     const Case cases[] = {
         {"a file", dir.file("a file"), "it is a file, not a folder"},
         {"under a file", dir.file("a file") + "/data", "it cannot be made (Not a directory)"},

@@ -108,7 +108,8 @@ TEST(PropertyListTest, BrokenBytesGiveNullWithAReasonAndNeverCrash) {
         testsupport::binaryPlistWithKey("\x63\x00\x61\x00\x00\x00\x62"s),
         testsupport::binaryPlistWithKey("\x6F\x10\x02\x00\x00\x00\x61"s),
         testsupport::binaryPlistWithKey("\x6F\x14"s + std::string(15, '\0') + "\x02\x00\x00\x00\x61"s),
-        testsupport::binaryPlistWithKey("\x53" "a\0b"s),
+        testsupport::binaryPlistWithKey("\x53"
+                                        "a\0b"s),
     };
     for (const auto& bytes : cases) {
         std::string error;
@@ -120,7 +121,10 @@ TEST(PropertyListTest, BrokenBytesGiveNullWithAReasonAndNeverCrash) {
 
 TEST(PropertyListTest, LoadLogsOneLineNamingAMissingOrBrokenFile) {
     FixtureRoot root(kFixtures);
-    struct Case { const char* name; bool loads; };
+    struct Case {
+        const char* name;
+        bool loads;
+    };
     const Case cases[] = {{"table.xml.plist", true}, {"no such table.plist", false}, {"broken.plist", false}};
     for (const auto& c : cases) {
         engine::LogCapture log;
@@ -147,9 +151,20 @@ TEST(PropertyListTest, LoadedStringsStayAtTheirAddressForTheTablesLife) {
 
 TEST(PropertyListTest, XmlWritingRoundTripsAwkwardTextAndEveryValueType) {
     const std::string texts[] = {
-        "",  "plain", "quotes \" and '", "a<b>c", "&amp; is not an entity", "]]> ends CDATA", "line\nbreak",
-        "cr\rand crlf\r\n", "tab\there", std::string("\x01\x1f\x7f", 3), "  leading and trailing  ", "   ",
-        "ünïcödé ☺ 𝄞 美发", "<key>fake</key>",
+        "",
+        "plain",
+        "quotes \" and '",
+        "a<b>c",
+        "&amp; is not an entity",
+        "]]> ends CDATA",
+        "line\nbreak",
+        "cr\rand crlf\r\n",
+        "tab\there",
+        std::string("\x01\x1f\x7f", 3),
+        "  leading and trailing  ",
+        "   ",
+        "ünïcödé ☺ 𝄞 美发",
+        "<key>fake</key>",
     };
     std::string allBytes;
     for (int b = 0; b < 256; ++b) allBytes.push_back(static_cast<char>(b));
@@ -162,12 +177,14 @@ TEST(PropertyListTest, XmlWritingRoundTripsAwkwardTextAndEveryValueType) {
     entries.push_back({"list", Value::array(list)});
     entries.push_back({"ints", Value::array({Value::integer(0), Value::integer(std::numeric_limits<int64_t>::min()),
                                              Value::integer(std::numeric_limits<int64_t>::max())})});
-    entries.push_back({"reals", Value::array({Value::real(0.1), Value::real(-1e300), Value::real(5e-324),
-                                              Value::real(INFINITY), Value::real(-INFINITY),
-                                              Value::real(static_cast<double>(0.81f))})});
+    entries.push_back(
+        {"reals", Value::array({Value::real(0.1), Value::real(-1e300), Value::real(5e-324), Value::real(INFINITY),
+                                Value::real(-INFINITY), Value::real(static_cast<double>(0.81f))})});
     entries.push_back({"bools", Value::array({Value::boolean(true), Value::boolean(false)})});
-    entries.push_back({"data", Value::array({Value::data(allBytes), Value::data(""), Value::data("a"), Value::data("ab")})});
-    entries.push_back({"nested", Value::dictionary({{"empty dict", Value::dictionary({})}, {"empty list", Value::array({})}})});
+    entries.push_back(
+        {"data", Value::array({Value::data(allBytes), Value::data(""), Value::data("a"), Value::data("ab")})});
+    entries.push_back(
+        {"nested", Value::dictionary({{"empty dict", Value::dictionary({})}, {"empty list", Value::array({})}})});
     const Value tree = Value::dictionary(entries);
 
     const std::string xml = PropertyList::toXml(tree);
@@ -176,13 +193,13 @@ TEST(PropertyListTest, XmlWritingRoundTripsAwkwardTextAndEveryValueType) {
     ASSERT_TRUE(back.isDictionary()) << error << "\n" << xml;
     EXPECT_EQ(back, tree) << xml;
     EXPECT_EQ(back.entries()[0].key, tree.entries()[0].key);  // order as written
-    EXPECT_EQ(xml.find('\r'), std::string::npos);  // a raw CR would not survive an XML reader
+    EXPECT_EQ(xml.find('\r'), std::string::npos);             // a raw CR would not survive an XML reader
     EXPECT_TRUE(std::isnan(PropertyList::parse(PropertyList::toXml(Value::real(NAN))).doubleValue()));
 }
 
 TEST(PropertyListTest, XmlWritingLeavesOutNullsWhichTheFormatCannotHold) {
-    Value tree = Value::dictionary({{"kept", Value::integer(1)}, {"gone", Value()},
-                                    {"list", Value::array({Value(), Value::string("x")})}});
+    Value tree = Value::dictionary(
+        {{"kept", Value::integer(1)}, {"gone", Value()}, {"list", Value::array({Value(), Value::string("x")})}});
     Value back = PropertyList::parse(PropertyList::toXml(tree));
     EXPECT_EQ(back, Value::dictionary({{"kept", Value::integer(1)}, {"list", Value::array({Value::string("x")})}}));
     EXPECT_EQ(PropertyList::parse(PropertyList::toXml(Value())), Value::dictionary({}));
@@ -190,25 +207,30 @@ TEST(PropertyListTest, XmlWritingLeavesOutNullsWhichTheFormatCannotHold) {
 
 TEST(PropertyListTest, XmlWritingReplacesBytesThatStartNoCharacterAndKeepsValidTextByteForByte) {
     const std::string fffd = "\xEF\xBF\xBD";
-    struct Case { std::string text, readBack; };
+    struct Case {
+        std::string text, readBack;
+    };
     const Case cases[] = {
         {"caf\xC3\xA9 \xE7\xBE\x8E \xF0\x9D\x84\x9E", "caf\xC3\xA9 \xE7\xBE\x8E \xF0\x9D\x84\x9E"},  // valid: as it is
-        {"a\xFF" "b", "a" + fffd + "b"},                                    // never a UTF-8 byte
-        {"\x80\xBF", fffd + fffd},                                       // continuations without a lead
-        {"cut \xC3", "cut " + fffd},                                     // the text ends inside a character
+        {"a\xFF"
+         "b",
+         "a" + fffd + "b"},           // never a UTF-8 byte
+        {"\x80\xBF", fffd + fffd},    // continuations without a lead
+        {"cut \xC3", "cut " + fffd},  // the text ends inside a character
         {"cut \xE7\xBE", "cut " + fffd + fffd},
         {"\xF0\x9F\x98 x", fffd + fffd + fffd + " x"},
-        {"\xC3(", fffd + "("},                                          // a lead without its continuation
+        {"\xC3(", fffd + "("},                                              // a lead without its continuation
         {"\xC0\xAF \xE0\x80\xAF", fffd + fffd + " " + fffd + fffd + fffd},  // overlong forms of '/'
-        {"\xED\xA0\x80", fffd + fffd + fffd},                              // a surrogate
-        {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},                     // beyond U+10FFFF
-        {"\xEF\xBF\xBE\xEF\xBF\xBF", fffd + fffd + fffd + fffd + fffd + fffd},       // U+FFFE and U+FFFF are no XML characters
+        {"\xED\xA0\x80", fffd + fffd + fffd},                               // a surrogate
+        {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},                    // beyond U+10FFFF
+        {"\xEF\xBF\xBE\xEF\xBF\xBF",
+         fffd + fffd + fffd + fffd + fffd + fffd},  // U+FFFE and U+FFFF are no XML characters
         {"Latin-1 \xE9t\xE9 <&>", "Latin-1 " + fffd + "t" + fffd + " <&>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const Value tree = Value::dictionary({{"key " + c.text, Value::string(c.text)},
-                                              {"list", Value::array({Value::string(c.text)})}});
+        const Value tree = Value::dictionary(
+            {{"key " + c.text, Value::string(c.text)}, {"list", Value::array({Value::string(c.text)})}});
         const std::string xml = PropertyList::toXml(tree);
         EXPECT_TRUE(testsupport::isXmlText(xml)) << xml;
         std::string error;
@@ -250,16 +272,25 @@ std::string utf16(std::initializer_list<uint16_t> units) {
 
 TEST(PropertyListTest, BinaryFilesBuiltToHarmTheReaderAreRefusedWithAReason) {
     const std::string wideLength = "\x15"s + std::string(31, '\0');  // a 32-byte integer
-    struct Case { const char* what; std::string bytes; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
     const Case cases[] = {
         // Text lengths and offsets wider than the format's 8 bytes, which the reader library read
         // by their last 8 bytes, hiding a NUL character from a check made before it.
-        {"UTF-16 key U+0000, its length a 32-byte integer", testsupport::binaryPlistWithKey("\x6F"s + wideLength + "\x01\x00\x00"s)},
-        {"ASCII key a\\0b, its length a 32-byte integer", testsupport::binaryPlistWithKey("\x5F"s + wideLength + "\x03" "a\0b"s)},
+        {"UTF-16 key U+0000, its length a 32-byte integer",
+         testsupport::binaryPlistWithKey("\x6F"s + wideLength + "\x01\x00\x00"s)},
+        {"ASCII key a\\0b, its length a 32-byte integer", testsupport::binaryPlistWithKey("\x5F"s + wideLength +
+                                                                                          "\x03"
+                                                                                          "a\0b"s)},
         {"UTF-16 key U+0000, 9-byte offsets", testsupport::binaryPlistWithKey("\x61\x00\x00"s, 9)},
         {"UTF-16 key U+0000, 255-byte offsets", testsupport::binaryPlistWithKey("\x61\x00\x00"s, 255)},
-        {"ASCII key a\\0b, 9-byte offsets", testsupport::binaryPlistWithKey("\x53" "a\0b"s, 9)},
-        {"ASCII string a\\0b", binaryArrayOf({"\x53" "a\0b"s})},
+        {"ASCII key a\\0b, 9-byte offsets", testsupport::binaryPlistWithKey("\x53"
+                                                                            "a\0b"s,
+                                                                            9)},
+        {"ASCII string a\\0b", binaryArrayOf({"\x53"
+                                              "a\0b"s})},
         {"UTF-16 string holding U+0000", binaryArrayOf({utf16({0x61, 0x0000})})},
         // Shared objects, copied once per reference by the library.
         {"24 levels of arrays holding the next twice", testsupport::binaryPlistOfSharedArrays(24)},
@@ -270,16 +301,19 @@ TEST(PropertyListTest, BinaryFilesBuiltToHarmTheReaderAreRefusedWithAReason) {
         {"an array holding itself", binaryRoot("\xA1\x00"s)},
         {"a dictionary holding itself", testsupport::binaryPlist({"\xD1\x01\x00"s, "\x51k"s})},
         // Numbers, references, offsets and lengths that do not fit.
-        {"a 16-byte integer beyond 64 bits", binaryRoot("\x14\x00\x00\x00\x00\x00\x00\x00\x01"s + std::string(8, '\0'))},
+        {"a 16-byte integer beyond 64 bits",
+         binaryRoot("\x14\x00\x00\x00\x00\x00\x00\x00\x01"s + std::string(8, '\0'))},
         {"a 32-byte integer", binaryRoot("\x15"s + std::string(32, '\x01'))},
         {"a length wider than 64 bits", binaryRoot("\x5F\x14\x01"s + std::string(15, '\0') + "a")},
-        {"a string longer than the file", binaryRoot("\x5F\x12\x7F\xFF\xFF\xFF" "abc"s)},
+        {"a string longer than the file", binaryRoot("\x5F\x12\x7F\xFF\xFF\xFF"
+                                                     "abc"s)},
         {"an array longer than the file", binaryRoot("\xAF\x12\x10\x00\x00\x00\x00"s)},
         {"a reference to no object", binaryRoot("\xA1\x05"s)},
         {"an offset into the trailer", testsupport::binaryPlistWithOffsets("\x09"s, {200}, 1, 1)},
         {"an offset into the header", testsupport::binaryPlistWithOffsets("\x09"s, {2}, 1, 1)},
         {"a root beyond the offset table", testsupport::binaryPlistWithOffsets("\x09"s, {8}, 1, 1, 3)},
-        {"9-byte references", testsupport::binaryPlistWithOffsets("\xA1\x00\x00\x00\x00\x00\x00\x00\x00\x01\x09"s, {8, 18}, 1, 9)},
+        {"9-byte references",
+         testsupport::binaryPlistWithOffsets("\xA1\x00\x00\x00\x00\x00\x00\x00\x00\x01\x09"s, {8, 18}, 1, 9)},
         {"a key that is a number", testsupport::binaryPlist({"\xD1\x01\x02"s, "\x10\x05"s, "\x09"s})},
         {"a key that is an array", testsupport::binaryPlist({"\xD1\x01\x02"s, "\xA0"s, "\x09"s})},
         {"a 3-byte real", binaryRoot("\x21\x00\x00"s)},
@@ -297,18 +331,28 @@ TEST(PropertyListTest, BinaryFilesBuiltToHarmTheReaderAreRefusedWithAReason) {
 
 TEST(PropertyListTest, BinaryValuesReadInFull) {
     const std::string fffd = "\xEF\xBF\xBD";
-    struct Case { const char* what; std::string bytes; Value expected; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Value expected;
+    };
     const Case cases[] = {
-        {"a date 2^32 s after the epoch", binaryRoot("\x33" + bigEndianDouble(4294967296.0)), Value::real(4294967296.0)},
-        {"a date 2^40 s before it", binaryRoot("\x33" + bigEndianDouble(-1099511627776.5)), Value::real(-1099511627776.5)},
+        {"a date 2^32 s after the epoch", binaryRoot("\x33" + bigEndianDouble(4294967296.0)),
+         Value::real(4294967296.0)},
+        {"a date 2^40 s before it", binaryRoot("\x33" + bigEndianDouble(-1099511627776.5)),
+         Value::real(-1099511627776.5)},
         {"a date with a fraction", binaryRoot("\x33" + bigEndianDouble(-0.25)), Value::real(-0.25)},
         {"an unpaired high surrogate", binaryRoot(utf16({0x61, 0xD800, 0x62})), Value::string("a" + fffd + "b")},
         {"an unpaired low surrogate", binaryRoot(utf16({0xDC00, 0x62})), Value::string(fffd + "b")},
         {"a high surrogate last", binaryRoot(utf16({0x61, 0xDBFF})), Value::string("a" + fffd)},
-        {"a surrogate pair", binaryRoot(utf16({0xD83D, 0xDE00, 0x7F8E})), Value::string("\xF0\x9F\x98\x80\xE7\xBE\x8E")},
-        {"an empty UTF-16 string", binaryArrayOf({"\x60"s, "\x51z"s}), Value::array({Value::string(""), Value::string("z")})},
-        {"an empty UTF-16 key", testsupport::binaryPlistWithKey("\x60"s), Value::dictionary({{"", Value::boolean(true)}})},
-        {"a 16-byte integer beyond the signed range", binaryRoot("\x14"s + std::string(8, '\0') + std::string(8, '\xFF')), Value::integer(-1)},
+        {"a surrogate pair", binaryRoot(utf16({0xD83D, 0xDE00, 0x7F8E})),
+         Value::string("\xF0\x9F\x98\x80\xE7\xBE\x8E")},
+        {"an empty UTF-16 string", binaryArrayOf({"\x60"s, "\x51z"s}),
+         Value::array({Value::string(""), Value::string("z")})},
+        {"an empty UTF-16 key", testsupport::binaryPlistWithKey("\x60"s),
+         Value::dictionary({{"", Value::boolean(true)}})},
+        {"a 16-byte integer beyond the signed range",
+         binaryRoot("\x14"s + std::string(8, '\0') + std::string(8, '\xFF')), Value::integer(-1)},
         {"a negative 16-byte integer", binaryRoot("\x14"s + std::string(15, '\xFF') + "\xFE"), Value::integer(-2)},
         {"integers of 1, 2, 4 and 8 bytes",
          binaryArrayOf({"\x10\xFF"s, "\x11\xFF\xFF"s, "\x12\xFF\xFF\xFF\xFF"s, "\x13"s + std::string(8, '\xFF')}),
@@ -316,7 +360,12 @@ TEST(PropertyListTest, BinaryValuesReadInFull) {
         {"a uid", binaryRoot("\x81\x01\x02"s), Value::integer(258)},
         {"a 4-byte real", binaryRoot("\x22\x3F\x40\x00\x00"s), Value::real(0.75)},
         {"a repeated key keeps its first place and last value",
-         testsupport::binaryPlist({"\xD3\x01\x02\x01\x03\x04\x05"s, "\x51" "a"s, "\x51" "b"s, "\x10\x01"s, "\x10\x02"s, "\x10\x03"s}),
+         testsupport::binaryPlist({"\xD3\x01\x02\x01\x03\x04\x05"s,
+                                   "\x51"
+                                   "a"s,
+                                   "\x51"
+                                   "b"s,
+                                   "\x10\x01"s, "\x10\x02"s, "\x10\x03"s}),
          Value::dictionary({{"a", Value::integer(3)}, {"b", Value::integer(2)}})},
         // The library accepts this file and the check before it rescanned the string once per
         // entry pointing at it; nothing reaches the string.

@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <climits>
 #include <filesystem>
 #include <iterator>
-#include <fcntl.h>
 
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -44,8 +44,19 @@ protected:
 
 TEST_F(UserDefaultTest, AnyTextSurvivesAsKeyAndValueAcrossARestart) {
     const std::string texts[] = {
-        "",  "plain", "quote \" apostrophe '", "<tag>", "a & b; &amp;", "]]>", "two\nlines", "cr\r\n",
-        "tab\t", std::string("\x01\x02\x1b", 3), "  padded  ", "ünïcödé ☺ 𝄞 美发", "SpineDataFlag_",
+        "",
+        "plain",
+        "quote \" apostrophe '",
+        "<tag>",
+        "a & b; &amp;",
+        "]]>",
+        "two\nlines",
+        "cr\r\n",
+        "tab\t",
+        std::string("\x01\x02\x1b", 3),
+        "  padded  ",
+        "ünïcödé ☺ 𝄞 美发",
+        "SpineDataFlag_",
     };
     for (const auto& text : texts) {
         store.setStringForKey("k:" + text, text);
@@ -62,10 +73,11 @@ TEST_F(UserDefaultTest, AnyTextSurvivesAsKeyAndValueAcrossARestart) {
 TEST_F(UserDefaultTest, TextThatIsNoUtf8IsWrittenBackAsUtf8AndValidTextStaysAsItIs) {
     // A store file whose key and text are Latin-1 (another tool's or a cut-off write's), beside
     // valid entries.
-    dir.write(kFile, "<plist version=\"1.0\"><dict>"
-                     "<key>caf\xE9</key><string>\xE9t\xE9</string>"
-                     "<key>\xE7\xBE\x8E\xE5\x8F\x91</key><string>\xC3\xBC \xF0\x9D\x84\x9E</string>"
-                     "</dict></plist>");
+    dir.write(kFile,
+              "<plist version=\"1.0\"><dict>"
+              "<key>caf\xE9</key><string>\xE9t\xE9</string>"
+              "<key>\xE7\xBE\x8E\xE5\x8F\x91</key><string>\xC3\xBC \xF0\x9D\x84\x9E</string>"
+              "</dict></plist>");
     store.reload();
     store.setStringForKey("cut", "ab\xE7\xBE");  // a text cut inside its last character
     ASSERT_TRUE(store.flush());
@@ -177,9 +189,12 @@ TEST_F(UserDefaultTest, AnUnreadableFileIsKeptAsideWithOneLogLineAndTheStoreStar
 
 TEST_F(UserDefaultTest, EntriesOfOtherTypesAreDroppedWithOneLineAndTheRestIsKept) {
     // A store file as another tool might leave it.
-    Value foreign = Value::dictionary({{"flag", Value::boolean(true)}, {"count", Value::integer(3)},
-                                       {"ratio", Value::real(0.5)}, {"name", Value::string("x")},
-                                       {"blob", Value::data("\x01")}, {"list", Value::array({})},
+    Value foreign = Value::dictionary({{"flag", Value::boolean(true)},
+                                       {"count", Value::integer(3)},
+                                       {"ratio", Value::real(0.5)},
+                                       {"name", Value::string("x")},
+                                       {"blob", Value::data("\x01")},
+                                       {"list", Value::array({})},
                                        {"huge", Value::integer(int64_t(1) << 40)}});
     const std::string xml = PropertyList::toXml(foreign);
     dir.write(kFile, xml);

@@ -93,14 +93,20 @@ TEST(MenuTest, ClaimsAndSwallowsOnlyTouchesBeginningOnAShownEnabledItemFrontItem
         {"edges belong to the item", nullptr, {150, 250}, {"A"}},
         {"a touch on no item goes on behind", nullptr, {400, 600}, kBehind},
         {"a disabled front item lets the item behind it take the touch",
-         [](MenuStage& s) { s.b->setEnabled(false); }, {225, 300}, {"A"}},
+         [](MenuStage& s) { s.b->setEnabled(false); },
+         {225, 300},
+         {"A"}},
         {"an invisible front item too", [](MenuStage& s) { s.b->setVisible(false); }, {225, 300}, {"A"}},
         {"a front item scaled to 0 too", [](MenuStage& s) { s.b->setScale(0.f); }, {225, 300}, {"A"}},
-        {"a point only on an item scaled to 0 goes on behind", [](MenuStage& s) { s.b->setScale(0.f); },
-         {290, 300}, kBehind},
+        {"a point only on an item scaled to 0 goes on behind",
+         [](MenuStage& s) { s.b->setScale(0.f); },
+         {290, 300},
+         kBehind},
         {"a disabled menu claims nothing", [](MenuStage& s) { s.menu->setEnabled(false); }, {225, 300}, kBehind},
-        {"a menu under a hidden parent claims nothing", [](MenuStage& s) { s.front->setVisible(false); },
-         {225, 300}, kBehind},
+        {"a menu under a hidden parent claims nothing",
+         [](MenuStage& s) { s.front->setVisible(false); },
+         {225, 300},
+         kBehind},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,16 +192,14 @@ TEST(MenuTest, TheCallbackMayRemoveItsItemItsMenuOrTheWholeScene) {
          kBehind},
         {"the menu removes itself", [](MenuStage& s, EngineHarness&) { s.menu->removeFromParentAndCleanup(true); },
          kBehind},
-        {"the layer holding the menu goes", [](MenuStage& s, EngineHarness&) { s.front->removeFromParent(); },
-         kBehind},
+        {"the layer holding the menu goes", [](MenuStage& s, EngineHarness&) { s.front->removeFromParent(); }, kBehind},
         {"the menu is emptied", [](MenuStage& s, EngineHarness&) { s.menu->removeAllChildren(); }, kBehind},
         {"the callback replaces itself",
          [](MenuStage& s, EngineHarness&) {
              s.a->setCallback([&s](Node*) { s.journal.push_back("second callback"); });
          },
          {"second callback"}},
-        {"the scene is replaced", [](MenuStage&, EngineHarness& e) { e.director().replaceScene(Scene::create()); },
-         {}},
+        {"the scene is replaced", [](MenuStage&, EngineHarness& e) { e.director().replaceScene(Scene::create()); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
