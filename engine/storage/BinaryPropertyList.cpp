@@ -18,9 +18,11 @@ constexpr char kMagic[] = "bplist00";
 // Walked size allowed per byte of file, and a floor so that a small file with a few shared
 // strings (which writers share on purpose) is never refused: a writer that shares every repeated
 // key spends at least one reference byte on each use, and no key the game or a tool writes is
-// near this long.
-constexpr uint64_t kBudgetPerByte = 32;
-constexpr uint64_t kBudgetFloor = uint64_t(1) << 20;
+// near this long. The game's own lists walk to about one unit a byte. Whatever walks the tree
+// later (the store's XML, the game's lookups) does work in proportion to it, so the bound is kept
+// small: a few kilobytes of shared references must not stand for a tree of millions of values.
+constexpr uint64_t kBudgetPerByte = 16;
+constexpr uint64_t kBudgetFloor = uint64_t(1) << 16;
 
 uint64_t bigEndianAt(const std::string& bytes, std::size_t at, std::size_t size) {
     uint64_t v = 0;

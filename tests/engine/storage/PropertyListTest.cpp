@@ -108,8 +108,7 @@ TEST(PropertyListTest, BrokenBytesGiveNullWithAReasonAndNeverCrash) {
         testsupport::binaryPlistWithKey("\x63\x00\x61\x00\x00\x00\x62"s),
         testsupport::binaryPlistWithKey("\x6F\x10\x02\x00\x00\x00\x61"s),
         testsupport::binaryPlistWithKey("\x6F\x14"s + std::string(15, '\0') + "\x02\x00\x00\x00\x61"s),
-        testsupport::binaryPlistWithKey("\x53"
-                                        "a\0b"s),
+        testsupport::binaryPlistWithKey("\x53"s + "a\0b"s),
     };
     for (const auto& bytes : cases) {
         std::string error;
@@ -281,19 +280,17 @@ TEST(PropertyListTest, BinaryFilesBuiltToHarmTheReaderAreRefusedWithAReason) {
         // by their last 8 bytes, hiding a NUL character from a check made before it.
         {"UTF-16 key U+0000, its length a 32-byte integer",
          testsupport::binaryPlistWithKey("\x6F"s + wideLength + "\x01\x00\x00"s)},
-        {"ASCII key a\\0b, its length a 32-byte integer", testsupport::binaryPlistWithKey("\x5F"s + wideLength +
-                                                                                          "\x03"
-                                                                                          "a\0b"s)},
+        {"ASCII key a\\0b, its length a 32-byte integer",
+         testsupport::binaryPlistWithKey("\x5F"s + wideLength + "\x03"s + "a\0b"s)},
         {"UTF-16 key U+0000, 9-byte offsets", testsupport::binaryPlistWithKey("\x61\x00\x00"s, 9)},
         {"UTF-16 key U+0000, 255-byte offsets", testsupport::binaryPlistWithKey("\x61\x00\x00"s, 255)},
-        {"ASCII key a\\0b, 9-byte offsets", testsupport::binaryPlistWithKey("\x53"
-                                                                            "a\0b"s,
-                                                                            9)},
-        {"ASCII string a\\0b", binaryArrayOf({"\x53"
-                                              "a\0b"s})},
+        {"ASCII key a\\0b, 9-byte offsets", testsupport::binaryPlistWithKey("\x53"s + "a\0b"s, 9)},
+        {"ASCII string a\\0b", binaryArrayOf({"\x53"s + "a\0b"s})},
         {"UTF-16 string holding U+0000", binaryArrayOf({utf16({0x61, 0x0000})})},
         // Shared objects, copied once per reference by the library.
         {"24 levels of arrays holding the next twice", testsupport::binaryPlistOfSharedArrays(24)},
+        // Shared within the reader, yet half a million values from 100 bytes for whatever walks the tree.
+        {"18 levels of arrays holding the next twice", testsupport::binaryPlistOfSharedArrays(18)},
         {"a 300 KB string referenced 3,000 times", testsupport::binaryPlistOfSharedString(300000, 3000)},
         // Nesting, built recursively before the depth limit was applied.
         {"100,000 nested arrays", testsupport::binaryPlistOfNestedArrays(100000)},
@@ -360,12 +357,8 @@ TEST(PropertyListTest, BinaryValuesReadInFull) {
         {"a uid", binaryRoot("\x81\x01\x02"s), Value::integer(258)},
         {"a 4-byte real", binaryRoot("\x22\x3F\x40\x00\x00"s), Value::real(0.75)},
         {"a repeated key keeps its first place and last value",
-         testsupport::binaryPlist({"\xD3\x01\x02\x01\x03\x04\x05"s,
-                                   "\x51"
-                                   "a"s,
-                                   "\x51"
-                                   "b"s,
-                                   "\x10\x01"s, "\x10\x02"s, "\x10\x03"s}),
+         testsupport::binaryPlist(
+             {"\xD3\x01\x02\x01\x03\x04\x05"s, "\x51"s + "a"s, "\x51"s + "b"s, "\x10\x01"s, "\x10\x02"s, "\x10\x03"s}),
          Value::dictionary({{"a", Value::integer(3)}, {"b", Value::integer(2)}})},
         // The library accepts this file and the check before it rescanned the string once per
         // entry pointing at it; nothing reaches the string.
@@ -392,9 +385,9 @@ TEST(PropertyListTest, BinaryContainersReadLargeFlatDeepAndSharedWithinTheLimits
     const Value shared = PropertyList::parse(testsupport::binaryPlistOfSharedArrays(12));
     ASSERT_TRUE(shared.isArray());
     EXPECT_EQ(&shared.at(0).items(), &shared.at(1).items());
-    const Value strings = PropertyList::parse(testsupport::binaryPlistOfSharedString(100, 3000));
-    ASSERT_EQ(strings.size(), 3000u);
-    EXPECT_EQ(strings.at(2999).stringValue(), std::string(100, 'x'));
+    const Value strings = PropertyList::parse(testsupport::binaryPlistOfSharedString(100, 1000));
+    ASSERT_EQ(strings.size(), 1000u);
+    EXPECT_EQ(strings.at(999).stringValue(), std::string(100, 'x'));
 
     // A shared object met deeper than where it was first read counts its depth from there: the
     // root holds a chain of `height` arrays and a chain of `above` arrays whose last holds the first.
