@@ -38,11 +38,8 @@ const std::vector<std::string>& gameLists() {
             if (entry.path().extension() != ".plist") continue;
             std::ifstream in(entry.path(), std::ios::binary);
             const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            plist_t root = nullptr;
-            plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &root);
-            if (!root) continue;
-            out.push_back(testsupport::libraryBinary(root));
-            plist_free(root);
+            const std::string binary = testsupport::libraryBinaryOfXml(xml);
+            if (!binary.empty()) out.push_back(binary);
         }
         return out;
     }();

@@ -236,25 +236,13 @@ private:
 
     // A count or size a careless reader multiplies, adds to or allocates from.
     uint64_t awkwardNumber(uint64_t near) {
-        static const uint64_t kValues[] = {0,
-                                           1,
-                                           14,
-                                           15,
-                                           16,
-                                           0x7F,
-                                           0x80,
-                                           0xFF,
-                                           0x100,
-                                           0x7FFF,
-                                           0xFFFF,
-                                           0x10000,
-                                           0x7FFFFFFF,
-                                           0x80000000ull,
-                                           0xFFFFFFFFull,
-                                           0x100000000ull,
-                                           0x7FFFFFFFFFFFFFFFull,
-                                           0x8000000000000000ull,
-                                           ~0ull};
+        // clang-format off
+        static const uint64_t kValues[] = {
+            0, 1, 14, 15, 16,                                          // the four-bit count's edge
+            0x7F, 0x80, 0xFF, 0x100, 0x7FFF, 0xFFFF, 0x10000,          // one and two bytes
+            0x7FFFFFFF, 0x80000000ull, 0xFFFFFFFFull, 0x100000000ull,  // four bytes
+            0x7FFFFFFFFFFFFFFFull, 0x8000000000000000ull, ~0ull};      // eight bytes
+        // clang-format on
         switch (below(4)) {
             case 0: return near + 1;
             case 1: return near ? near - 1 : 0;

@@ -4,12 +4,12 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "engine/base/Crc32.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 
@@ -116,21 +116,6 @@ Stated statedSize(const uint8_t* b, std::size_t n) {
     return s;
 }
 
-uint32_t crc32Of(const uint8_t* bytes, std::size_t n) {
-    static const auto table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    uint32_t c = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < n; ++i) c = table[(c ^ bytes[i]) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
-
 // Why a PNG's chunks cannot all be read; "" when every chunk up to IEND is whole and matches its
 // CRC. Checked before the decoder sees the bytes: SDL_image's reader gives the decoder no error
 // for a read past the end, so a file cut inside an ancillary chunk (which the decoder only warns
@@ -148,7 +133,7 @@ std::string pngChunksBroken(const uint8_t* b, std::size_t n) {
         if (length > n - at - 12) return "cut short inside its " + name(b + at + 4) + " chunk";
         const uint8_t* typeAndData = b + at + 4;
         const std::size_t size = 4 + static_cast<std::size_t>(length);
-        if (crc32Of(typeAndData, size) != bigEndian(typeAndData + size, 4))
+        if (crc32(typeAndData, size) != bigEndian(typeAndData + size, 4))
             return "damaged: its " + name(typeAndData) + " chunk fails its CRC";
         if (std::memcmp(typeAndData, "IEND", 4) == 0) return "";
         at += 12 + static_cast<std::size_t>(length);

@@ -2,18 +2,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/base/Crc32.h"
 #include "fuzz/main/FuzzMain.h"
 
 namespace {
-
-uint32_t crc32(const uint8_t* data, std::size_t size) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
 
 uint32_t bigEndian32(const uint8_t* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
@@ -25,7 +17,7 @@ void fixPngCrcs(uint8_t* data, std::size_t size) {
     for (std::size_t at = 8; at + 12 <= size;) {
         const uint32_t length = bigEndian32(data + at);
         if (length > size - at - 12) return;
-        const uint32_t crc = crc32(data + at + 4, length + 4);
+        const uint32_t crc = engine::crc32(data + at + 4, length + 4);
         for (int i = 0; i < 4; ++i) data[at + 8 + length + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
         at += 12 + length;
     }

@@ -17,4 +17,14 @@ inline std::string libraryBinary(plist_t root) {
     return out;
 }
 
+// An XML list in the binary form the reader library writes; "" when the library cannot read it.
+inline std::string libraryBinaryOfXml(const std::string& xml) {
+    plist_t root = nullptr;
+    plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &root);
+    if (!root) return "";
+    std::string out = libraryBinary(root);
+    plist_free(root);
+    return out;
+}
+
 }  // namespace testsupport

@@ -430,11 +430,8 @@ TEST(PropertyListTest, EveryShippedListReadsFromItsBinaryFormAsFromItsXmlAndAsTh
         const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const Value fromXml = PropertyList::parse(xml);
         ASSERT_FALSE(fromXml.isNull());
-        plist_t root = nullptr;
-        plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &root);
-        ASSERT_TRUE(root);
-        const std::string binary = testsupport::libraryBinary(root);
-        plist_free(root);
+        const std::string binary = testsupport::libraryBinaryOfXml(xml);
+        ASSERT_FALSE(binary.empty());
         std::string error;
         EXPECT_EQ(PropertyList::parse(binary, &error), fromXml) << error;
         EXPECT_EQ(PropertyList::parse(binary), PropertyList::parse(libraryXmlOfBinary(binary)));
